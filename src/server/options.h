@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "protocol/form.h"
+
+namespace server {
+
+/// A task on the offer wall, which pays each account once.
+struct Offer {
+    std::string id;
+    std::string name;
+    std::string description;
+    std::string logoUrl;
+    std::string downloadId;
+    int prize = 0;
+};
+
+/// A downloadable package that clients are told of; another web server holds the file.
+struct Bundle {
+    std::string key;
+    std::string url;
+    int version = 0;
+};
+
+/// Everything a backend is handed. Its functions are called from the server's threads.
+struct Options {
+    /// Created when missing. ":memory:" keeps nothing.
+    std::filesystem::path database;
+    /// Signs every request; must not be empty.
+    std::string hashKey;
+    std::string appKey = protocol::kDefaultAppKey;
+
+    /// Clients below this version code are refused.
+    int minimumVersion = 0;
+    /// Clients below this version code are told of an update.
+    int latestVersion = 0;
+    std::vector<Offer> offers;
+    std::vector<Bundle> bundles;
+
+    /// Sign-in days end at midnight in the time zone of the process.
+    std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+    /// Told of trouble of the server's own, never of a secret.
+    std::function<void(const std::string&)> reportTrouble = [](const std::string&) {};
+};
+
+}  // namespace server
