@@ -1,0 +1,59 @@
+#include "record/history.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "record/converters.h"
+
+namespace record {
+namespace {
+
+constexpr int kRecentGames = 20;
+
+float Percent(std::int64_t part, int whole) {
+    return static_cast<float>(part) / static_cast<float>(whole) * 100;
+}
+
+}  // namespace
+
+void AddToHistory(GameSave& save, const GameHistory& game) {
+    const nlohmann::json entry{{"Date", game.Date},
+                               {"DidWin", game.DidWin ? "True" : "False"},
+                               {"Result", StoredNumber(game.Result)}};
+
+    save.historyCounts = std::min(save.historyCounts + 1, kHistorySlots);
+    save.historyIndex = save.historyIndex % kHistorySlots + 1;
+    save.gameHistory.at(save.historyIndex - 1) = entry.dump();
+}
+
+std::vector<GameHistory> ReadHistory(const GameSave& save) {
+    // Walking the ring backwards from the newest slot keeps games of the same second in order.
+    std::vector<GameHistory> games;
+    for (int age = 1; age <= kHistorySlots; ++age) {
+        const std::string& slot =
+            save.gameHistory.at((save.historyIndex - age + kHistorySlots) % kHistorySlots);
+        if (slot.empty()) continue;
+
+        const auto entry = nlohmann::json::parse(slot, nullptr, /*allow_exceptions=*/false);
+        if (!entry.is_object()) continue;
+        games.push_back({.Date = LoadLong(Member(entry, "Date"), 0),
+                         .DidWin = LoadBool(Member(entry, "DidWin"), false),
+                         .Result = LoadDouble(Member(entry, "Result"), 0)});
+    }
+    std::ranges::stable_sort(games, std::greater{}, &GameHistory::Date);
+    return games;
+}
+
+float RecentWinRate(const std::vector<GameHistory>& newestFirst) {
+    const auto end = newestFirst.begin() + std::min<std::ptrdiff_t>(std::ssize(newestFirst), kRecentGames);
+    return Percent(std::ranges::count(newestFirst.begin(), end, true, &GameHistory::DidWin), kRecentGames);
+}
+
+float LifetimeWinRate(const GameSave& save) {
+    if (save.Achievement_Win < 1 || save.Achievement_Played < 1) return 0;
+    return Percent(save.Achievement_Win, save.Achievement_Played);
+}
+
+}  // namespace record
