@@ -1,0 +1,130 @@
+#include "pack/catalog.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace pack {
+namespace {
+
+using nlohmann::json;
+
+struct Language {
+    const char* code;
+    const char* font;
+};
+constexpr Language kLanguages[] = {{"EN_US", "Lato"}, {"ZH_TW", "Noto Sans CJK TC"}};
+constexpr const char* kTemplateFolder = "templates";
+
+std::string EscapeXml(const std::string& text) {
+    std::string escaped;
+    for (char c : text) escaped += c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, c);
+    return escaped;
+}
+
+/// Fills every `{{key}}` and `{{key|default}}`.
+std::string FillHoles(const Path& file, const std::string& spriteName, const json& values) {
+    const std::string text = ReadFile(file);
+    std::string filled;
+    std::size_t done = 0;
+    for (auto open = text.find("{{"); open != std::string::npos; open = text.find("{{", done)) {
+        const auto close = text.find("}}", open);
+        if (close == std::string::npos) throw ContentError(file, "a {{ is never closed");
+        const std::string hole = text.substr(open + 2, close - open - 2);
+        const auto bar = hole.find('|');
+        filled += text.substr(done, open - done);
+        if (const auto value = values.find(hole.substr(0, bar)); value != values.end())
+            filled += value->is_string() ? value->get<std::string>() : value->dump();
+        else if (bar != std::string::npos)
+            filled += hole.substr(bar + 1);
+        else
+            throw ContentError(file, fmt::format("{} gives no value for \"{}\"", spriteName, hole));
+        done = close + 2;
+    }
+    return filled + text.substr(done);
+}
+
+/// A caption's values in one language. Any value may be an object with an entry for each language.
+json CaptionValues(json row, const Language& language) {
+    for (json& value : row)
+        if (value.is_object()) value = json(value.at(language.code));
+    row["text"] = EscapeXml(row.at(language.code).get<std::string>());
+    row["language"] = language.code;
+    row.emplace("font", language.font);
+    return row;
+}
+
+class CatalogLoader {
+public:
+    explicit CatalogLoader(Path artFolder) : art_(std::move(artFolder)) { shared_.Load(art_ / "defs.svg"); }
+
+    Catalog Load() && {
+        for (const Path& folder : SortedEntries(art_)) {
+            if (!is_directory(folder) || folder.filename() == kTemplateFolder) continue;
+            AddFiles(folder);
+            AddVariants(folder);
+        }
+        AddCaptions(art_ / "words.json");
+        return std::move(catalog_);
+    }
+
+private:
+    void AddFiles(const Path& folder) {
+        for (const Path& file : SortedEntries(folder)) {
+            const std::string name = file.stem();
+            if (file.extension() == ".svg" && !name.starts_with('_'))
+                Add(folder.filename(), name, file, ReadFile(file));
+        }
+    }
+
+    void AddVariants(const Path& folder) {
+        const json families = ReadOptionalJson(folder / "variants.json");
+        for (const auto& [templateName, family] : families.items())
+            for (const auto& [name, values] : family.items())
+                AddFromTemplate(folder.filename(), name, templateName, values);
+    }
+
+    void AddCaptions(const Path& file) {
+        const json captions = ReadOptionalJson(file);
+        for (const auto& [stem, row] : captions.items()) {
+            try {
+                for (const Language& language : kLanguages)
+                    AddFromTemplate(row.at("set"), stem + language.code, row.at("template"),
+                                    CaptionValues(row, language));
+            } catch (const json::exception& error) {
+                throw ContentError(file, fmt::format("{}: {}", stem, error.what()));
+            }
+        }
+    }
+
+    void AddFromTemplate(const std::string& set, const std::string& name, const std::string& templateName,
+                         const json& values) {
+        const Path own = art_ / set / (templateName + ".svg");
+        const Path file = exists(own) ? own : art_ / kTemplateFolder / own.filename();
+        if (!exists(file)) throw ContentError(own, fmt::format("the template of {} does not exist", name));
+        Add(set, name, file, FillHoles(file, name, values));
+    }
+
+    void Add(const std::string& set, const std::string& name, const Path& source, const std::string& svg) {
+        const auto [definitions, isNew] = definitions_.try_emplace(set, shared_);
+        if (isNew) definitions->second.Load(art_ / set / "_defs.svg");
+        std::vector<Sprite>& sprites = catalog_[set];
+        if (const auto twin = std::ranges::find(sprites, name, &Sprite::name); twin != sprites.end())
+            throw ContentError(source, fmt::format("{} is already made by {}", name, twin->source.string()));
+        sprites.push_back(definitions->second.MakeSprite(name, source, svg));
+    }
+
+    Path art_;
+    Definitions shared_;
+    std::map<std::string, Definitions> definitions_;
+    Catalog catalog_;
+};
+
+}  // namespace
+
+Catalog LoadCatalog(const Path& artFolder) {
+    return CatalogLoader(artFolder).Load();
+}
+
+}  // namespace pack
