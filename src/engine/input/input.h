@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// A finger, or the mouse while its left button is down, in screen points.
+struct Touch {
+    std::int64_t fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{0};
+    Vec2 deltaPosition{0};
+};
+
+/// The touches and keys of the current frame. A touch always begins in one frame, where it went
+/// down, and ends in a later one, however short it was.
+class Input {
+public:
+    std::span<const Touch> Touches() const;
+    /// Whether the back key (Escape) went down this frame.
+    bool BackPressed() const;
+    /// Where the mouse or the first finger was last seen.
+    Vec2 PointerPosition() const;
+
+    /// Hides this frame's touches and back key from everything updated later; for overlays.
+    void Consume();
+
+    // Fed by the display or a script; it shows from the next BeginFrame on.
+    void FingerDown(std::int64_t finger, Vec2 point);
+    void FingerMove(std::int64_t finger, Vec2 point);
+    void FingerUp(std::int64_t finger, Vec2 point);
+    void CancelTouches();
+    void PressBack();
+
+    void BeginFrame();
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/speaker.h"
+#include "engine/display.h"
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title;
+    Size size{1136, 640};
+    bool fullscreen = false;
+    std::filesystem::path icon;
+};
+
+/// A real, resizable window; a StartUpError when there is no display.
+std::unique_ptr<Display> OpenWindow(const WindowOptions& options);
+/// A display that needs no screen, draws only for Capture and opens no address.
+std::unique_ptr<Display> OpenOffscreen(Size size);
+
+/// The sound device, or a silent speaker when there is none.
+std::unique_ptr<Speaker> OpenSpeaker();
+/// On it a looping sound plays until it is stopped, and any other ends at once.
+std::unique_ptr<Speaker> OpenSilentSpeaker();
+
+/// Runs frames in real time, at most 60 a second, until the engine is asked to quit.
+void RunUntilQuit(Engine& engine);
+
+}  // namespace engine

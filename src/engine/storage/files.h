@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// None when the file cannot be read or is larger than `maxBytes`.
+std::optional<std::string> ReadFile(const std::filesystem::path& file,
+                                    std::size_t maxBytes = std::size_t{64} << 20U);
+
+/// Replaces the file whole or not at all, readable by its owner alone. Creates its folder.
+[[nodiscard]] bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// `file` itself when nothing is there, else the first free one of "name-2.ext", "name-3.ext"…
+std::filesystem::path UnusedPath(const std::filesystem::path& file);
+
+}  // namespace engine

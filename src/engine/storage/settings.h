@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The key-value settings store. A write has reached the disk when its call returns true; when it
+/// returns false the value holds for this run only and the failure handler has been told.
+/// Writing what is already stored costs nothing.
+class Settings {
+public:
+    /// A damaged file is set aside and a new one begun; a StartUpError when none can be made.
+    explicit Settings(const std::filesystem::path& file);
+    ~Settings();
+
+    /// Where a damaged store was put on opening.
+    const std::optional<std::filesystem::path>& SetAsideFile() const;
+    void OnWriteFailure(std::function<void(const std::string& reason)> handler);
+
+    bool HasKey(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    bool GetBool(std::string_view key, bool fallback = false) const;
+
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetBool(std::string_view key, bool value);
+    bool DeleteKey(std::string_view key);
+
+    /// Stores all that `writes` sets as one: after a crash either all of it is there or none.
+    bool Together(const std::function<void()>& writes);
+
+private:
+    class Store;
+    std::unique_ptr<Store> store_;
+};
+
+}  // namespace engine
