@@ -27,10 +27,19 @@ public:
     float Volume() const { return volume_; }
     void SetVolume(float volume);
 
+protected:
+    void Start() override;
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
+
 private:
+    int Sound(std::string_view name, bool loop);
+
     std::string clip_;
     bool loop_ = false;
+    bool playOnStart_ = false;
     float volume_ = 1;
+    int voice_ = 0;
 };
 
 }  // namespace engine

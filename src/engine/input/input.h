@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <span>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -38,6 +40,25 @@ public:
     void PressBack();
 
     void BeginFrame();
+
+private:
+    struct Event {
+        enum class Kind { Down, Move, Up, Cancel, Back };
+
+        Kind kind;
+        std::int64_t finger = 0;
+        Vec2 point{0};
+    };
+
+    /// False when the event has to wait, because it would hide what this frame already shows.
+    bool Apply(const Event& event);
+    bool ApplyToFinger(const Event& event);
+
+    std::deque<Event> events_;
+    std::vector<Touch> touches_;
+    Vec2 pointer_{0};
+    bool back_ = false;
+    bool consumed_ = false;
 };
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.h"
+
 namespace engine {
 
 class Engine;
+class Object;
 
 /// One use of the on-screen keyboard, polled by whoever opened it.
 struct KeyboardEntry {
@@ -25,6 +28,7 @@ public:
     ~Keyboard();
 
     /// Cancels any entry still open. The field closes when its caller lets go of the entry.
+    /// A limit of 0 allows any length within reason.
     std::shared_ptr<const KeyboardEntry> Open(std::string text, int characterLimit);
     bool IsOpen() const;
 
@@ -36,6 +40,19 @@ public:
 
     /// The engine's per-frame step, before any component's.
     void Update();
+
+private:
+    void Close(KeyboardEntry::Status status);
+    void ReadInput();
+    void Show();
+
+    Engine& engine_;
+    std::weak_ptr<KeyboardEntry> entry_;
+    std::size_t characterLimit_ = 0;
+    std::string unfinished_;
+    Handle<Object> field_;
+    /// The touch that began while the field was open; none of it is the game's.
+    bool holdsTouch_ = false;
 };
 
 }  // namespace engine

@@ -15,6 +15,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file,
 /// Replaces the file whole or not at all, readable by its owner alone. Creates its folder.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Creates whatever is missing of a folder for its owner alone; what exists keeps its rights.
+[[nodiscard]] bool CreatePrivateFolder(const std::filesystem::path& folder);
+
 /// `file` itself when nothing is there, else the first free one of "name-2.ext", "name-3.ext"…
 std::filesystem::path UnusedPath(const std::filesystem::path& file);
 

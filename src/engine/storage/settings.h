@@ -10,7 +10,8 @@
 namespace engine {
 
 /// The key-value settings store. A write has reached the disk when its call returns true; when it
-/// returns false the value holds for this run only and the failure handler has been told.
+/// returns false the failure handler has been told, and the value holds in memory until a later
+/// write can take it along.
 /// Writing what is already stored costs nothing.
 class Settings {
 public:

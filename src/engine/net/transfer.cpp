@@ -1,0 +1,127 @@
+#include "engine/net/transfer.h"
+
+#include <algorithm>
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+
+/// Takes over a text that libcurl allocated.
+std::string Take(char* text) {
+    std::string copy = text ? text : "";
+    curl_free(text);
+    return copy;
+}
+
+std::string Escape(const std::string& text) {
+    return Take(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
+}
+
+std::string PartOf(CURLU* address, CURLUPart part) {
+    char* text = nullptr;
+    curl_url_get(address, part, &text, 0);
+    return Take(text);
+}
+
+bool IsLoopback(const std::string& host) {
+    in_addr number{};
+    if (inet_pton(AF_INET, host.c_str(), &number) == 1) return ntohl(number.s_addr) >> 24U == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
+}
+
+}  // namespace
+
+Transfer::Transfer(CURLM* multi, const std::shared_ptr<WebRequest>& request, const std::string& url,
+                   const Form* form, const WebLimits& limits)
+    : multi_(multi), request_(request), maxBytes_(limits.maxBytes) {
+    if (!SetAddress(url)) {
+        Finish(CURLE_URL_MALFORMAT);
+        return;
+    }
+    if (form != nullptr) SetForm(*form);
+    Set(CURLOPT_TIMEOUT, static_cast<long>(limits.timeout.count()));
+    Set(CURLOPT_NOSIGNAL, 1L);
+    // Without it, cancelling waits for a name look-up that is still running.
+    Set(CURLOPT_QUICK_EXIT, 1L);
+    Set(CURLOPT_WRITEFUNCTION, &Receive);
+    Set(CURLOPT_WRITEDATA, this);
+    if (curl_multi_add_handle(multi_, handle_.get()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+}
+
+Transfer::~Transfer() {
+    curl_multi_remove_handle(multi_, handle_.get());
+}
+
+bool Transfer::Over() const {
+    const auto request = request_.lock();
+    return !request || request->done;
+}
+
+void Transfer::Finish(CURLcode result) {
+    const auto request = request_.lock();
+    if (!request) return;
+
+    request->done = true;
+    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &request->status);
+    if (result != CURLE_OK) {
+        request->body.clear();
+        request->error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+        return;
+    }
+    request->progress = 1;
+    if (request->status >= 400) request->error = fmt::format("HTTP status {}", request->status);
+}
+
+bool Transfer::SetAddress(const std::string& url) {
+    const std::unique_ptr<CURLU, Deleter<curl_url_cleanup>> address(curl_url());
+    if (url.find('\0') != std::string::npos) return false;
+    if (curl_url_set(address.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+
+    Set(CURLOPT_URL, url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    if (PartOf(address.get(), CURLUPART_SCHEME) == "https") Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+
+    // No proxy can reach this machine's own server, and an idle connection would only keep one of
+    // that server's threads awake.
+    if (IsLoopback(PartOf(address.get(), CURLUPART_HOST))) {
+        Set(CURLOPT_PROXY, "");
+        Set(CURLOPT_FORBID_REUSE, 1L);
+    }
+    return true;
+}
+
+void Transfer::SetForm(const Form& form) {
+    std::string body;
+    for (const auto& [name, value] : form) {
+        body += fmt::format("{}{}={}", body.empty() ? "" : "&", Escape(name), Escape(value));
+    }
+    Set(CURLOPT_COPYPOSTFIELDS, body.c_str());
+    Set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+
+    // Asking leave to send a large body would cost a round trip.
+    headers_.reset(curl_slist_append(nullptr, "Expect:"));
+    Set(CURLOPT_HTTPHEADER, headers_.get());
+}
+
+std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void* self) {
+    const auto& transfer = *static_cast<Transfer*>(self);
+    const auto request = transfer.request_.lock();
+    if (!request || request->body.size() + count > transfer.maxBytes_) return CURL_WRITEFUNC_ERROR;
+    request->body.append(bytes, count);
+
+    curl_off_t total = 0;
+    curl_easy_getinfo(transfer.handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+    if (total > 0) {
+        request->progress =
+            std::min(1.0F, static_cast<float>(request->body.size()) / static_cast<float>(total));
+    }
+    return count;
+}
+
+}  // namespace engine

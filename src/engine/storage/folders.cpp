@@ -1,0 +1,76 @@
+#include "engine/storage/folders.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/errors.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The XDG rules ignore a variable that is empty or relative.
+std::optional<fs::path> FolderVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] != '/') return std::nullopt;
+    return value;
+}
+
+fs::path Home() {
+    if (auto home = FolderVariable("HOME")) return *home;
+    if (const passwd* user = ::getpwuid(::getuid())) return user->pw_dir;
+    throw StartUpError("There is no home folder to keep the game's data in.");
+}
+
+fs::path BaseFolder(const char* variable, const char* belowHome) {
+    if (auto folder = FolderVariable(variable)) return *folder;
+    return Home() / belowHome;
+}
+
+}  // namespace
+
+Folders Folders::ForUser(std::string_view application) {
+    return {BaseFolder("XDG_DATA_HOME", ".local/share") / application,
+            BaseFolder("XDG_CACHE_HOME", ".cache") / application,
+            BaseFolder("XDG_CONFIG_HOME", ".config") / application};
+}
+
+Folders Folders::Under(const fs::path& folder) {
+    return {folder, folder / "cache", folder};
+}
+
+FolderLock::FolderLock(const Folders& folders) {
+    for (const fs::path& folder : {folders.data, folders.cache}) {
+        if (!CreatePrivateFolder(folder)) {
+            throw StartUpError(fmt::format("The folder {} cannot be created.", folder.string()));
+        }
+    }
+
+    // The kernel drops the lock with the process, so a crash never leaves the folder held.
+    descriptor_ = ::open((folders.data / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+
+    const std::error_code error(errno, std::generic_category());
+    if (descriptor_ >= 0) ::close(descriptor_);
+    if (error == std::errc::operation_would_block) {
+        throw StartUpError(
+            fmt::format("Another game is already running on the data folder {}.", folders.data.string()));
+    }
+    throw StartUpError(
+        fmt::format("The data folder {} cannot be used: {}.", folders.data.string(), error.message()));
+}
+
+FolderLock::~FolderLock() {
+    ::close(descriptor_);
+}
+
+}  // namespace engine
