@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/graphics/sprite_renderer.h"
+
+namespace game {
+
+class GameManager;
+
+/// The side in pixels to which every player's picture is brought.
+inline constexpr int kPhotoSide = 129;
+
+/// A downloaded picture as a texture of that size.
+engine::TexturePtr MakePhoto(const engine::Picture& picture);
+
+/// Shows a player's picture, or the default one for null.
+void ShowPhoto(const GameManager& hub, engine::SpriteRenderer& profile, const engine::TexturePtr& photo);
+
+/// Draws the frame of that id on the picture's children "front_Frame" and "back_Frame", as the prefab
+/// "prefabs/Avatar" has them. The id may come from anyone: an unknown one draws no frame.
+void ChangeAvatarFrame(engine::SpriteRenderer& profile, std::string_view id);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace game {
+
+/// The values by which outside services know this game.
+struct GameConfig {
+    /// The backend's base address, and the keys that name the game there and sign its requests.
+    std::string backendUrl;
+    std::string appKey = "pomquill_tw";
+    std::string projectHashKey;
+
+    /// Begins the id of every store product.
+    std::string productPrefix = "pomquill";
+    /// The platform game service's board of coins, and its achievements for 1 to 10,000 games played.
+    std::string leaderboard = "coins";
+    std::array<std::string, 8> achievements{"played_1",   "played_10",   "played_50",   "played_100",
+                                            "played_500", "played_1000", "played_5000", "played_10000"};
+    /// The picture address that the platform gives to players without a picture.
+    std::string defaultPhotoUrl;
+};
+
+}  // namespace game

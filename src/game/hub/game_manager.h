@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/graphics/texture.h"
+#include "game/hub/game_config.h"
+#include "game/hub/messages.h"
+#include "game/hub/registry.h"
+#include "game/hub/sounds.h"
+#include "game/hub/states.h"
+#include "game/hub/store.h"
+#include "game/hub/texts.h"
+#include "record/game_save.h"
+#include "record/history.h"
+
+namespace engine {
+class Animation;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+/// Exposed by any component that wants to hear of a change of language.
+inline constexpr const char* kLanguageChanged = "OnLanguageChanged";
+
+/// The hub: the state that the screens share, and their way to one another and to the services.
+/// One exists for a whole run, and every game component is constructed with it.
+///
+/// What changes this state by a rule is beside it, one subject to a header: wallet.h, progress.h,
+/// advertisements.h, notifications.h, avatars.h, layout.h and texture_loading.h.
+class GameManager : public Registry {
+public:
+    /// Reads the texts. The engine must shut down before the hub goes.
+    GameManager(engine::Engine& engine, GameConfig config);
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    engine::Engine& GetEngine() const { return engine_; }
+    const GameConfig& Config() const { return config_; }
+    record::Timestamp Now() const;
+
+    /// Starts the current screen's exit, at whose end `to` becomes current.
+    void SceneTransition(CurrentScene to);
+    /// Makes `to` current at once, in its first state, without an exit.
+    void SwitchTo(CurrentScene to);
+    bool IsAt(CurrentScene screen, State state) const { return currentScene == screen && sceneState == state; }
+
+    /// Stores the record on the device and uploads it. If it cannot be stored the player is told.
+    void SaveGame();
+
+    /// Stores the language, tells the backend client, and sends `kLanguageChanged` to every object.
+    void SetLanguage(const std::string& code);
+    bool IsChinese() const { return language_Type == kChinese; }
+    /// The name of a sprite in the current language: "btn_Play_" gives "btn_Play_EN_US".
+    std::string Localized(std::string_view stem) const { return std::string(stem) + language_Type; }
+
+    /// The player's voice at the table, 1 to 4; it is a stored setting.
+    int PlayerVoice() const;
+    void SetPlayerVoice(int voice);
+
+    /// Shows or hides the spinner.
+    void LoadingAnimation(bool shouldPlay);
+
+private:
+    engine::Engine& engine_;
+    GameConfig config_;
+
+public:
+    // Where the player is.
+    CurrentScene currentScene = CurrentScene::Init;
+    CurrentScene destinationScene = CurrentScene::Init;
+    State sceneState = State::Initialization;
+    /// The lobby takes touches.
+    bool canTouch = true;
+    /// The settings panel is open, so the lobby takes touches even at the table.
+    bool isSettingActive = false;
+
+    // The page on which the quest, information, store and titles screens open.
+    Page currentPage = Page::Daily;
+    Page currentDailyPage = Page::Daily;
+    Page currentPurchasePage = Page::Daily;
+    Page currentUpgradePage = Page::Daily;
+    /// The sign-in board was opened by the menu itself, so it is skipped when there is nothing to sign.
+    bool signInFromMenu = false;
+
+    // The player.
+    record::GameSave gameSave;
+    /// The record's games, newest first.
+    std::vector<record::GameHistory> historyData;
+    /// `kEnglish` or `kChinese`.
+    std::string language_Type = kEnglish;
+    /// The room chosen for the table; `record::Room` has its price and minimum.
+    int currentLevel = 1;
+    bool isVIP = false;
+    /// Today's place in the seven days of signing in.
+    std::int64_t signInDay = 0;
+    bool isSignedInToday = false;
+    /// Rewards that wait on the quest screen.
+    int rewardCounts = 0;
+    /// Diamonds received since the player last took up an offer.
+    int universalRewards = 0;
+
+    // This run.
+    bool firstBootUp = true;
+    bool bootupComplete = false;
+    /// A hand has been dealt.
+    bool hasPlayed = false;
+    /// The query for opponents is out, during which the backend's boxes are answered unseen.
+    bool isQuering = false;
+    AdType adType = AdType::RewardedAd;
+
+    // The scene.
+    Screens screens;
+    /// Receives the answers of the backend and the host by method name.
+    engine::Handle<engine::Object> gameManager_Obj;
+    engine::Handle<engine::Animation> loading_Anim;
+    /// The player's picture in the menu.
+    engine::Handle<engine::SpriteRenderer> profileSprite;
+    /// The picture of anyone who has none, and the player's own.
+    engine::TexturePtr originalTexture;
+    engine::TexturePtr selfTexture;
+
+    Texts texts;
+    Messages messages{screens.messageBox};
+    Sounds sounds;
+    Store store{*this};
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+// Screens are laid out for 16:9 and fitted to the real shape of the screen when they wake.
+namespace game {
+
+/// The screen's shape relative to 16:9: 0.75 at 4:3. Scroll bounds are multiplied by it.
+float LayoutScale(const engine::Engine& engine);
+
+/// Scales a root by the layout scale. With `changePosition` it first moves to the same place relative to
+/// the screen's edges that it has at 16:9.
+void SceneResolution(engine::Object& root, bool changePosition);
+
+/// Fits its object as `SceneResolution` does, so that a scene file can ask for that by itself.
+class FitToScreen final : public engine::Component {
+public:
+    void Declare(engine::Fields& fields) override { fields.Add("reanchor", reanchor_); }
+
+private:
+    void Awake() override { SceneResolution(GetObject(), reanchor_); }
+
+    bool reanchor_ = false;
+};
+
+}  // namespace game
