@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "engine/engine.h"
 #include "engine/graphics/texture_sets.h"
 #include "engine/scene/object.h"
-#include "game/hub/game_manager.h"
 #include "record/avatar_frame.h"
 
 namespace game {
@@ -42,8 +42,12 @@ engine::TexturePtr MakePhoto(const engine::Picture& picture) {
     return std::make_shared<engine::Texture>(engine::ResizeBilinear(picture, kPhotoSide, kPhotoSide));
 }
 
-void ShowPhoto(const GameManager& hub, engine::SpriteRenderer& profile, const engine::TexturePtr& photo) {
-    profile.SetTexture(photo ? photo : hub.originalTexture);
+void ShowPhoto(engine::SpriteRenderer& profile, const engine::TexturePtr& photo) {
+    if (photo) {
+        profile.SetTexture(photo);
+    } else {
+        profile.SetSprite("profile_default");
+    }
 }
 
 void ChangeAvatarFrame(engine::SpriteRenderer& profile, std::string_view id) {

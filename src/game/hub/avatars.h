@@ -6,8 +6,6 @@
 
 namespace game {
 
-class GameManager;
-
 /// The side in pixels to which every player's picture is brought.
 inline constexpr int kPhotoSide = 129;
 
@@ -15,7 +13,7 @@ inline constexpr int kPhotoSide = 129;
 engine::TexturePtr MakePhoto(const engine::Picture& picture);
 
 /// Shows a player's picture, or the default one for null.
-void ShowPhoto(const GameManager& hub, engine::SpriteRenderer& profile, const engine::TexturePtr& photo);
+void ShowPhoto(engine::SpriteRenderer& profile, const engine::TexturePtr& photo);
 
 /// Draws the frame of that id on the picture's children "front_Frame" and "back_Frame", as the prefab
 /// "prefabs/Avatar" has them. The id may come from anyone: an unknown one draws no frame.

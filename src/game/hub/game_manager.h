@@ -46,7 +46,9 @@ public:
     void SceneTransition(CurrentScene to);
     /// Makes `to` current at once, in its first state, without an exit.
     void SwitchTo(CurrentScene to);
-    bool IsAt(CurrentScene screen, State state) const { return currentScene == screen && sceneState == state; }
+    bool IsAt(CurrentScene screen, State state) const {
+        return currentScene == screen && sceneState == state;
+    }
 
     /// Stores the record on the device and uploads it. If it cannot be stored the player is told.
     void SaveGame();
@@ -119,8 +121,7 @@ public:
     engine::Handle<engine::Animation> loading_Anim;
     /// The player's picture in the menu.
     engine::Handle<engine::SpriteRenderer> profileSprite;
-    /// The picture of anyone who has none, and the player's own.
-    engine::TexturePtr originalTexture;
+    /// The player's own picture; null for the default one, as everywhere (see `ShowPhoto`).
     engine::TexturePtr selfTexture;
 
     Texts texts;

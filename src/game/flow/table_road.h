@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game {
+
+class GameManager;
+
+/// One step of the road to the table, through its games and back to the lobby.
+///
+/// The road begins in `State::ClosingUp` of the menu, the room screen or the information screen, when that
+/// screen's exit clip has ended and its destination is the table: the screen is not closed yet. From then
+/// on it gets those screens' `EnteringGamePlay` and `GamePlayEntered`, and every state of the table and the
+/// game-over screen.
+void StepTableRoad(GameManager& hub);
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/table/components.h"
+
+#include "engine/scene/component_types.h"
+#include "game/hub/game_manager.h"
+
+namespace game {
+
+void RegisterTableComponents([[maybe_unused]] engine::ComponentTypes& types,
+                             [[maybe_unused]] GameManager& hub) {}
+
+}  // namespace game
