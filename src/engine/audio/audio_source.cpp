@@ -13,15 +13,15 @@
 namespace engine {
 
 void AudioSource::Load(const Data& data) {
-    data.AllowKeys({"clip", "loop", "volume", "play"});
+    data.AllowKeys({"clip", "loop", "volume", "autoplay"});
     if (const auto clip = data.Find("clip")) clip_ = clip->Text();
     if (const auto loop = data.Find("loop")) loop_ = loop->Bool();
     if (const auto volume = data.Find("volume")) SetVolume(volume->Float());
-    if (const auto play = data.Find("play")) playOnStart_ = play->Bool();
+    if (const auto autoplay = data.Find("autoplay")) autoplay_ = autoplay->Bool();
 }
 
 void AudioSource::Start() {
-    if (playOnStart_) Play();
+    if (autoplay_) Play();
 }
 
 void AudioSource::SetClip(std::string name, bool loop) {

@@ -37,7 +37,7 @@ private:
 
     std::string clip_;
     bool loop_ = false;
-    bool playOnStart_ = false;
+    bool autoplay_ = false;
     float volume_ = 1;
     int voice_ = 0;
 };
