@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "vintrel/host.h"
+#include "vintrel/listen_pack.h"
+#include "vintrel/social/user.h"
+
+namespace vintrel {
+
+class Pipeline;
+class Records;
+class Runtime;
+struct Answer;
+
+/// Gets the device an account token, and binds the account to the platform user or loads the
+/// account that the user already has. Each entry ends in one success, without a value, or one failure.
+class LoginChain {
+public:
+    /// Asks the server whether this version is welcome, then goes on like InitializeAndSyncServer.
+    void CheckVersion(const Listener& listener, std::string callbackOnSuccess, std::string callbackOnFailed);
+    /// Checks the identity of a bound record and registers one without a token. Succeeds offline
+    /// when there is a token.
+    void InitializeAndSyncServer(CallbackOnSuccess onSuccess, CallbackOnFailed onFailed);
+
+    /// Signs in to the platform and binds or loads. A refused sign-in succeeds unbound.
+    void LoginAndBindID(const Listener& listener, std::string callbackOnSuccess,
+                        std::string callbackOnFailed);
+    void LoginAndBindID(CallbackOnSuccess onSuccess, CallbackOnFailed onFailed);
+
+    /// Signs in only to learn the platform user.
+    void LoginPlatformOnBackground();
+    /// Signs out and starts a new record. The old one stays when no copy of it can be kept.
+    void LogoutAndUnbind();
+
+    bool IsBindingLoginID() const;
+    bool IsLoginPlatform() const;
+    /// Null before the first sign-in; its fields are empty while one is out and after a refusal.
+    std::shared_ptr<const User> GetPlatformUser() const { return currentUser_; }
+
+protected:
+    LoginChain(Runtime& runtime, Records& records, Pipeline& pipeline);
+
+private:
+    using Step = void (LoginChain::*)(const ListenPack&, const Answer&);
+
+    bool Claim(ListenPack& slot, const ListenPack& pack, std::string_view operation);
+    void onReceiveNewestVersion(const ListenPack& pack);
+    void connectLoginAndBindID(const ListenPack& pack, std::string_view operation);
+    void StartPlatformSignIn();
+    void onPlatformLoginSuccess(const std::string& message);
+    void OnSignInEnd();
+    void onReceiveGameID(const ListenPack& pack);
+    void SendGameID(const char* action, const ListenPack& pack, Step next);
+    void OnExistenceAnswer(const ListenPack& pack, const Answer& answer);
+    void OnBindAnswer(const ListenPack& pack, const Answer& answer);
+    void connectLoadServerData(const ListenPack& pack);
+    void OnLoadAnswer(const ListenPack& pack, const Answer& answer);
+    void connectRegisterToken(const ListenPack& pack);
+    void logoutPlatformAndClearID();
+
+    Runtime& runtime_;
+    Records& records_;
+    Pipeline& pipeline_;
+    HostReply signedIn_;
+    HostReply signInFailed_;
+
+    ListenPack checkVersionPack_;
+    ListenPack loginAndBindPack_;
+    /// The chain that the host's next sign-in answer continues; none for a background sign-in.
+    ListenPack awaitingSignIn_;
+    UserPtr currentUser_;
+    std::string receivedGameID_;
+};
+
+}  // namespace vintrel

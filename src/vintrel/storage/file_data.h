@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace vintrel {
+
+class Table;
+
+/// The account record: what ties this device to a backend account, with the game's save inside.
+struct FileData {
+    /// Both are secrets: the token signs for the account, and the platform id can load it.
+    std::string gameToken;
+    std::string gameID;
+    std::string gameData = "{}";
+    int gameDataVersion = 0;
+    bool gameRate = false;
+    std::map<std::string, std::string> timeCounters;
+    /// The JSON text of each extra table.
+    std::map<std::string, std::string> appendData;
+
+    /// The stored form, in which the save is a nested value, or null when it is not JSON.
+    nlohmann::json toJson() const;
+    /// Reads the stored form.
+    void toObject(const Table& stored);
+    /// Reads the server's copy, which is the stored form or the server's own.
+    void toObjectFromNet(const Table& record);
+};
+
+}  // namespace vintrel

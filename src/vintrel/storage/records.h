@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "vintrel/storage/file_data.h"
+
+namespace vintrel {
+
+class Runtime;
+
+/// The account record and the system record of one backend. Every change is on disk when its call returns.
+class Records {
+public:
+    void SaveGameData(std::string gameDataStr);
+    /// "{}" in a new record; after a restart, the same content written anew.
+    const std::string& GetGameData() const { return gameFile_.gameData; }
+    void SetGameDataVersion(int version);
+    int GetGameDataVersion() const { return gameFile_.gameDataVersion; }
+    /// The whole record as JSON text, secrets included.
+    std::string GetUploadData() const;
+
+    /// Stores an extra table in the record; anything but an object is ignored.
+    void AddAppendData(const std::string& key, const nlohmann::json& dataTable);
+    /// An empty table when there is none.
+    nlohmann::json GetAppendData(const std::string& key) const;
+
+    bool IsRatingApp() const { return gameFile_.gameRate; }
+    void RatingApp();
+
+    /// Starts or restarts a timer, as if `timeOffset` seconds ago.
+    void ScheduleTimer(const std::string& key, double timeOffset);
+    /// Seconds since the timer started, or -1 when there is no such timer.
+    double GetTimerInterval(const std::string& key) const;
+
+    /// The backend's user number; 0 until an answer has carried one.
+    int GetUID() const { return uid_; }
+    /// The name that the server last confirmed.
+    const std::optional<std::string>& GetUserName() const { return userName_; }
+
+    /// Lower-case letters and digits from the game's generator: fit for tickets, not for secrets.
+    std::string RandomString32();
+
+    /// Resets what is stored, but not what is in memory: the next save writes that back.
+    void ClearRecordData();
+
+    // For the client's own subjects.
+
+    const FileData& GameFile() const { return gameFile_; }
+    void ChangeGameFile(const std::function<void(FileData&)>& change);
+    /// Changes the system record; a value that is not given stays.
+    void RememberUser(std::optional<int> uid, std::optional<std::string> userName);
+    /// Writes a copy of the record to the data folder, and says whether it is there.
+    bool KeepCopyOfRecord() const;
+
+protected:
+    explicit Records(Runtime& runtime);
+
+private:
+    void loadFile();
+    void saveFile() const;
+    void loadSystem();
+    void saveSystem() const;
+    void ConvertOldFile() const;
+    bool KeepCopy(std::string_view text) const;
+
+    Runtime& runtime_;
+    std::string fileKey_;
+    std::string systemKey_;
+    FileData gameFile_;
+    int uid_ = 0;
+    std::optional<std::string> userName_;
+};
+
+}  // namespace vintrel
