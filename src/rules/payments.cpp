@@ -1,0 +1,44 @@
+#include "rules/payments.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rules {
+namespace {
+
+/// A little above a tenth, which shows in fractions of coins and tips halves upward.
+constexpr double kCommission = 0.1f;
+
+double RoundHalfToEven(double amount) {
+    return std::nearbyint(amount);
+}
+
+double ComputerGain(double collected) {
+    return collected - collected * kCommission;
+}
+
+double PersonGain(double collected, const Stakes& stakes) {
+    const double bonus = RoundHalfToEven(collected * stakes.titleBonus);
+    const double commission = stakes.commissionRemoved ? 0 : RoundHalfToEven(collected * kCommission);
+    return collected + (bonus - commission);
+}
+
+}  // namespace
+
+PerSeat<double> Settle(const RoundResult& result, const Stakes& stakes) {
+    PerSeat<double> scores;
+    double collected = 0;
+    for (HandOrder loser : OtherSeats(result.winner)) {
+        const LoserMultiplier& factors = result.loserMultipliers[loser];
+        const double owed =
+            GameOverCalculation(stakes.pricePerCard * factors.cardCounts, factors, result.winnerMultiplier);
+        const double paid = std::min(owed, stakes.balances[loser]);
+        scores[loser] -= paid;
+        collected += paid;
+    }
+    scores[result.winner] =
+        result.winner == HandOrder::South ? PersonGain(collected, stakes) : ComputerGain(collected);
+    return scores;
+}
+
+}  // namespace rules

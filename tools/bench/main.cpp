@@ -1,0 +1,53 @@
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+#include <CLI/CLI.hpp>
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "decisions.h"
+
+namespace {
+
+int RunDecisions(int argc, char** argv) {
+    int rounds = 2000;
+    std::uint32_t seed = 1;
+    CLI::App app("Times every decision of four computer seats over whole, fairly dealt rounds.",
+                 "pomquill-bench decisions");
+    app.add_option("--rounds", rounds, "Rounds to play")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--seed", seed, "The same seed plays the same rounds")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    const bench::DecisionReport report = bench::MeasureDecisions(rounds, seed);
+    fmt::print("decisions={} p50_us={:.1f} p99_us={:.1f} max_us={:.1f} fingerprint={:016x}\n",
+               report.decisions, report.medianMicroseconds, report.p99Microseconds, report.maxMicroseconds,
+               report.fingerprint);
+    return 0;
+}
+
+void PrintHelp() {
+    fmt::print(
+        "pomquill-bench decisions [--rounds N] [--seed S]\nor, with the options of Google Benchmark:\n");
+    benchmark::PrintDefaultHelp();
+}
+
+int RunBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv, PrintHelp);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc > 1 && std::string_view(argv[1]) == "decisions") return RunDecisions(argc - 1, argv + 1);
+    return RunBenchmarks(argc, argv);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "pomquill-bench: {}\n", error.what());
+    return 1;
+}
