@@ -97,6 +97,8 @@ public:
 private:
     struct Services;
 
+    void Sweep();
+
     EngineSetup setup_;
     FrameTime time_;
     Log log_;

@@ -51,6 +51,7 @@ protected:
     void OnEnable() override;
 
 private:
+    void AddEntry(const std::string& entry);
     void Begin(std::string_view name, float fade);
 
     std::map<std::string, const Clip*, std::less<>> clips_;

@@ -114,6 +114,9 @@ public:
     void SetAlpha(float alpha);
     float WorldAlpha() const;
 
+    /// Has the next frame drawn, if this object can be seen.
+    void MarkChanged() const;
+
     /// Things are drawn by layer, order, render queue, depth and last by their place in the tree.
     /// An object without a layer or order of its own has its parent's.
     int SortingLayer() const;
@@ -126,6 +129,7 @@ private:
 
     void Wake(Component& component);
     void Move(Vec3& part, Vec3 value);
+    void SetWorldScale(Vec3 scale);
     void ForgetWorldTransform();
     void RefreshActive();
     [[noreturn]] void FailMissing(std::string_view path, const std::type_info& type) const;

@@ -7,12 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace engine {
 
 class Engine;
 class Object;
+struct Blueprint;
 
 /// Builds objects from the packaged scene files, which docs/content.md describes.
 /// "scenes/index.json" lists the scenes by index and the sorting layers from back to front.
@@ -20,6 +19,8 @@ class Scenes {
 public:
     explicit Scenes(Engine& engine);
     ~Scenes();
+
+    void ReadIndex();
 
     /// Replaces everything but the kept objects, at once.
     void Load(int index);
@@ -38,8 +39,8 @@ public:
 private:
     Engine& engine_;
     std::vector<std::string> files_;
-    std::vector<std::string> layers_{"Default"};
-    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> prefabs_;
+    std::vector<std::string> layers_;
+    std::map<std::string, std::unique_ptr<Blueprint>, std::less<>> prefabs_;
     std::optional<int> pending_;
     int current_ = -1;
 };

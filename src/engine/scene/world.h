@@ -37,10 +37,13 @@ public:
 
     /// Destroys all roots, or all but the kept ones.
     void Clear(bool spareKept);
-    /// Carries out the deferred destructions and frees what was destroyed.
-    void EndFrame();
+    /// Carries out the deferred destructions.
+    void DestroyDoomed();
+    /// Gives back the memory of what was destroyed; only when no component is being called.
+    void FreeDestroyed();
 
 private:
+    friend class Engine;
     friend class Object;
 
     Engine& engine_;
