@@ -1,0 +1,124 @@
+#include <cmath>
+#include <ctime>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/action_names.h"
+#include "protocol/error_texts.h"
+#include "server/actions/request.h"
+#include "server/actions/timers.h"
+#include "server/storage/standings.h"
+
+namespace server {
+namespace {
+
+namespace action = protocol::action;
+namespace error = protocol::error;
+using nlohmann::json;
+
+using namespace std::chrono_literals;
+
+constexpr int kSignInCycleDays = 7;
+
+struct Chest {
+    std::string_view type;
+    double factor;
+    std::chrono::seconds wait;
+
+    std::string Timer() const { return "chest/" + std::string(type); }
+};
+
+constexpr Chest kNormalChest{"normal", 1, 30min};
+constexpr Chest kVipChest{"vip", 3, 2h};
+
+/// Twice what a seat in the first room asks for, so that one lost game is not the last.
+constexpr double kChestBaseCoins = 10'000;
+
+struct LocalDay {
+    std::int64_t number;
+    std::int64_t secondsLeft;
+};
+
+LocalDay Today(const Request& request) {
+    const std::time_t now = request.now.time_since_epoch().count();
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::tm midnight{
+        .tm_mday = local.tm_mday + 1, .tm_mon = local.tm_mon, .tm_year = local.tm_year, .tm_isdst = -1};
+    const auto day =
+        std::chrono::floor<std::chrono::days>(request.now + std::chrono::seconds(local.tm_gmtoff));
+    return {day.time_since_epoch().count(), std::mktime(&midnight) - now};
+}
+
+struct Streak {
+    /// Today's place in the cycle, from 1.
+    int day = 1;
+    bool signedToday = false;
+};
+
+Streak CurrentStreak(Request& request) {
+    const json last = request.db.Row("SELECT day, cycle_day FROM sign_ins WHERE uid = ?", {request.uid});
+    if (last.is_null()) return {};
+    const std::int64_t daysAgo = Today(request).number - last["day"].get<std::int64_t>();
+    const int cycleDay = last["cycle_day"];
+    if (daysAgo <= 0) return {cycleDay, true};
+    return {daysAgo == 1 ? cycleDay % kSignInCycleDays + 1 : 1};
+}
+
+json SignInfo(Request& request) {
+    const auto [day, signedToday] = CurrentStreak(request);
+    return {{"today_day", day}, {"today_has_sign", signedToday}, {"sign_up_to", signedToday ? day : day - 1}};
+}
+
+json SignIn(Request& request) {
+    const Streak streak = CurrentStreak(request);
+    Require(!streak.signedToday, error::kSignInFailed);
+    const LocalDay today = Today(request);
+    request.db.Run("INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?)",
+                   {request.uid, today.number, streak.day});
+    return {{"today_day", streak.day}, {"next_sign", today.secondsLeft}};
+}
+
+double Bonus(Request& request, const Chest& chest) {
+    const double coins = Standing(request.db, board::kCoin, request.uid).value_or(0);
+    return chest.factor * (kChestBaseCoins + std::floor(coins / 10));
+}
+
+int Wait(Request& request, const Chest& chest) {
+    return SecondsLeft(request, chest.Timer()).value_or(0);
+}
+
+json CheckChests(Request& request) {
+    return {{"normal_bonus", Bonus(request, kNormalChest)},
+            {"vip_bonus", Bonus(request, kVipChest)},
+            {"normal_next_open_time", Wait(request, kNormalChest)},
+            {"vip_next_open_time", Wait(request, kVipChest)}};
+}
+
+json OpenChest(Request& request) {
+    const std::string type = request.Text("type");
+    const Chest& chest = type == kVipChest.type ? kVipChest : kNormalChest;
+    Require(type == chest.type, error::kBadRequest);
+
+    // Clients know no refusal for a chest that is cooling; they look for a bonus of 0.
+    const bool ready = Wait(request, chest) == 0;
+    if (ready) StartTimer(request, chest.Timer(), chest.wait);
+    return {{"type", type},
+            {"bonus", ready ? Bonus(request, chest) : 0},
+            {"next_open_time", Wait(request, chest)}};
+}
+
+constexpr Action kActions[] = {
+    {action::kSignInfo, SignInfo},
+    {action::kSignSign, SignIn},
+    {action::kTreasureCheck, CheckChests},
+    {action::kTreasureOpen, OpenChest},
+};
+
+}  // namespace
+
+std::span<const Action> RewardActions() {
+    return kActions;
+}
+
+}  // namespace server

@@ -1,0 +1,23 @@
+#include "server/actions/timers.h"
+
+namespace server {
+
+void StartTimer(Request& request, std::string_view name, std::chrono::seconds length) {
+    request.db.Run("INSERT OR REPLACE INTO timers VALUES (?, ?, ?, ?)",
+                   {request.uid, name, (request.now + length).time_since_epoch().count(), length.count()});
+}
+
+std::optional<int> SecondsLeft(Request& request, std::string_view name) {
+    const Database::Values values{request.uid, name, request.now.time_since_epoch().count()};
+    // A clock that was set back must not make anyone wait longer than the timer's length.
+    request.db.Run(
+        "UPDATE timers SET ends_at = ?3 + length WHERE uid = ?1 AND name = ?2 AND ends_at > ?3 + length",
+        values);
+    return request.db.Integer("SELECT max(ends_at - ?3, 0) FROM timers WHERE uid = ?1 AND name = ?2", values);
+}
+
+void RemoveTimer(Request& request, std::string_view name) {
+    request.db.Run("DELETE FROM timers WHERE uid = ? AND name = ?", {request.uid, name});
+}
+
+}  // namespace server

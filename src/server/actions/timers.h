@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+#include "server/actions/request.h"
+
+namespace server {
+
+/// Starts, or starts again, the caller's countdown of that name.
+void StartTimer(Request& request, std::string_view name, std::chrono::seconds length);
+
+/// Whole seconds to go, 0 once it has run out; none for a timer that was not started.
+std::optional<int> SecondsLeft(Request& request, std::string_view name);
+
+void RemoveTimer(Request& request, std::string_view name);
+
+}  // namespace server

@@ -1,0 +1,94 @@
+#include "server/backend.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "protocol/error_texts.h"
+#include "protocol/json_text.h"
+#include "server/actions/request.h"
+#include "server/storage/accounts.h"
+
+namespace server {
+namespace {
+
+namespace error = protocol::error;
+using nlohmann::json;
+using protocol::Form;
+
+Form ReadSignedForm(std::string_view body, std::string_view hashKey) {
+    Require(body.size() <= kMaxRequestBytes, error::kBadRequest);
+    std::optional<Form> form = protocol::DecodeForm(body);
+    Require(form.has_value(), error::kBadRequest);
+    Require(protocol::HasValidSignature(*form, hashKey), error::kBadSignature);
+    return std::move(*form);
+}
+
+const Action& FindAction(std::string_view name) {
+    for (auto table : ActionTables()) {
+        for (const Action& action : table)
+            if (action.name == name) return action;
+    }
+    throw Refusal{error::kBadRequest};
+}
+
+/// The first version of the protocol has no payload, and puts an action's fields in the form itself.
+json ActionFields(const Form& form) {
+    const auto payload = form.find("payload");
+    json fields = payload == form.end() ? json(form) : protocol::ParseJson(payload->second);
+    Require(fields.is_object(), error::kBadRequest);
+    return fields;
+}
+
+/// The client's version code; 0 when it gives none.
+int ParseVersion(std::string_view text) {
+    int version = 0;
+    std::from_chars(text.begin(), text.end(), version);
+    return version;
+}
+
+json Perform(const Action& action, Request request, std::string_view token) {
+    Transaction transaction(request.db);
+    request.uid = FindByToken(request.db, token).value_or(0);
+    Require(request.uid != 0 || action.access == Access::Anyone, error::kUnknownAccount);
+    json payload = action.handle(request);
+    transaction.Commit();
+    return payload.is_null() ? json::object() : std::move(payload);
+}
+
+std::string Envelope(bool result, json payload) {
+    return protocol::WriteJson({{"result", result}, {"payload", std::move(payload)}});
+}
+
+}  // namespace
+
+Backend::Backend(Options options) : options_(std::move(options)) {
+    if (options_.hashKey.empty()) throw std::runtime_error("no hash key is set");
+    database_ = std::make_unique<Database>(options_.database);
+}
+
+Backend::~Backend() = default;
+
+std::string Backend::Handle(std::string_view body) try {
+    Form form = ReadSignedForm(body, options_.hashKey);
+    const json fields = ActionFields(form);
+    const Action& action = FindAction(form["action"]);
+    const int version = ParseVersion(form["version"]);
+    Require(version >= options_.minimumVersion, error::kOldVersion);
+
+    // One request at a time is what keeps simultaneous ones from being granted the same reward.
+    std::unique_lock lock(databaseMutex_);
+    const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
+    json payload = Perform(action, {*database_, options_, fields, now, version}, form["token"]);
+    lock.unlock();
+    return Envelope(true, std::move(payload));
+} catch (const Refusal& refusal) {
+    return Envelope(false, {{"err_code", refusal.errorText}});
+} catch (const std::exception& trouble) {
+    options_.reportTrouble(fmt::format("a request failed: {}", trouble.what()));
+    return Envelope(false, {{"err_code", error::kMaintaining}});
+}
+
+}  // namespace server

@@ -1,0 +1,144 @@
+#include "server/storage/database.h"
+
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "server/storage/schema.h"
+
+namespace server {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kBusyTimeoutMs = 2000;
+
+/// SQLite would let everyone read a file that it creates; its journals copy the mode given here.
+void CreatePrivately(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0) close(descriptor);
+}
+
+int BindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, index, *whole);
+    if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
+    const auto text = std::get<std::string_view>(value);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
+                               SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+json ReadColumn(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: return nullptr;
+        case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return std::string(text, sqlite3_column_bytes(statement, column));
+}
+
+}  // namespace
+
+void Database::Release::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Release::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::filesystem::path& file) try {
+    if (file.empty()) throw std::runtime_error("no file is named");
+    if (file != ":memory:") CreatePrivately(file);
+    sqlite3* connection = nullptr;
+    const int status =
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection_.reset(connection);
+    Check(status);
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    PrepareTables();
+} catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("cannot use the database \"{}\": {}", file.string(), error.what()));
+}
+
+void Database::PrepareTables() {
+    Transaction transaction(*this);
+    if (Integer("SELECT count(*) FROM sqlite_schema") == 0) {
+        RunScript(kSchema);
+        RunScript(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+    }
+    if (Integer("PRAGMA user_version") != kSchemaVersion)
+        throw std::runtime_error("it belongs to another program or version");
+    transaction.Commit();
+}
+
+int Database::Run(Sql sql, Values values) {
+    Rows(sql, values);
+    return sqlite3_changes(connection_.get());
+}
+
+json Database::Rows(Sql sql, Values values) {
+    sqlite3_stmt* statement = Bind(sql, values);
+    json rows = json::array();
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        json& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row[sqlite3_column_name(statement, column)] = ReadColumn(statement, column);
+    }
+    // A reset repeats the error of the step that failed.
+    Check(sqlite3_reset(statement));
+    return rows;
+}
+
+json Database::Row(Sql sql, Values values) {
+    json rows = Rows(sql, values);
+    return rows.empty() ? json() : std::move(rows.front());
+}
+
+std::optional<std::int64_t> Database::Integer(Sql sql, Values values) {
+    const json row = Row(sql, values);
+    if (row.is_null() || row.front().is_null()) return std::nullopt;
+    return row.front().get<std::int64_t>();
+}
+
+void Database::RunScript(const char* script) {
+    Check(sqlite3_exec(connection_.get(), script, nullptr, nullptr, nullptr));
+}
+
+sqlite3_stmt* Database::Bind(Sql sql, Values values) {
+    auto& statement = statements_[sql.text];
+    if (!statement) {
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(connection_.get(), sql.text, -1, &prepared, nullptr));
+        statement.reset(prepared);
+    }
+    sqlite3_reset(statement.get());
+    int index = 0;
+    for (const Value& value : values) Check(BindValue(statement.get(), ++index, value));
+    return statement.get();
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(connection_.get()));
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    sqlite3* connection = db_.connection_.get();
+    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() {
+    db_.Run("COMMIT");
+}
+
+}  // namespace server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "server/storage/database.h"
+
+namespace server {
+
+inline constexpr int kRankingRows = 100;
+
+/// The boards that uploads fill. Each round of an event has a board as well.
+namespace board {
+inline constexpr char kCoin[] = "coin";
+inline constexpr char kGem[] = "gem";
+inline constexpr char kLevel[] = "level";
+inline constexpr char kPlayCount[] = "play_count";
+inline constexpr char kScore[] = "score";
+inline constexpr char kWinCount[] = "win_count";
+}  // namespace board
+
+/// Puts the account on the board, or moves it. `value` is finite and not negative.
+void SetStanding(Database& db, std::string_view board, Uid uid, double value);
+
+/// The account's value, or none when it is not on the board.
+std::optional<double> Standing(Database& db, std::string_view board, Uid uid);
+
+/// {"list": the best profiles, each with its "value"; "rank" and "value": the account's own}.
+/// Rank 0 means not on the board.
+nlohmann::json Ranking(Database& db, std::string_view board, Uid uid);
+
+/// The profiles of up to `count` other players, from a random place among those who have uploaded.
+nlohmann::json RandomProfiles(Database& db, Uid self, int count);
+
+}  // namespace server

@@ -1,0 +1,71 @@
+#include <fstream>
+
+#include <httplib.h>
+
+#include "backend_fixture.h"
+#include "server/server.h"
+
+namespace server {
+namespace {
+
+httplib::Result Post(const Server& server, const std::string& body, const char* path = "/pomquill_tw/v7/") {
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_read_timeout(60s);
+    return client.Post(path, body, protocol::kFormContentType);
+}
+
+/// A connection that sends `text` and then falls silent.
+int Stall(const Server& server, std::string_view text) {
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(server.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(write(client, text.data(), text.size()), std::ssize(text));
+    return client;
+}
+
+const Options kInMemory{.database = ":memory:", .hashKey = kHashKey};
+
+TEST(Http, TakesASavedGameButNothingOversizedOrMisaddressed) {
+    const Server server(kInMemory);
+    const std::string token =
+        json::parse(Post(server, RequestBody("", "user_register"))->body)["payload"]["token"];
+    const auto upload = [&](std::size_t bytes) {
+        const json record{{"gameData", std::string(bytes, 'x')}};
+        return Outcome(Post(server, RequestBody(token, "user_update", {{"data", record.dump()}}))->body);
+    };
+    EXPECT_EQ(upload(60'000), "ok");
+    EXPECT_EQ(upload(kMaxRequestBytes + 100'000), "common_2");
+    for (const char* path : {"/other_game/v7/", "/"})
+        EXPECT_EQ(Post(server, RequestBody("", "system_ping"), path)->status, 404) << path;
+}
+
+TEST(Http, AStalledClientHoldsUpNeitherOthersNorTheStop) {
+    int stalled = -1;
+    {
+        const Server server(kInMemory);
+        stalled = Stall(server, "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 500\r\n\r\naction=");
+        EXPECT_EQ(Outcome(Post(server, RequestBody("", "system_ping"))->body), "ok");
+    }
+    char answer[12];
+    EXPECT_EQ(std::string(answer, std::max<ssize_t>(read(stalled, answer, sizeof answer), 0)),
+              "HTTP/1.1 400");
+    close(stalled);
+}
+
+TEST(Http, RefusesToStartWithoutAKeyADatabaseOrItsPort) {
+    const TemporaryFolder folder;
+    const std::string damaged(5000, '?');
+    std::ofstream(folder.path / "damaged.db") << damaged;
+    EXPECT_THROW(Server({.database = ":memory:"}), std::runtime_error);
+    for (const char* file : {"damaged.db", "missing/folder.db"})
+        EXPECT_THROW(Server({.database = folder.path / file, .hashKey = kHashKey}), std::runtime_error)
+            << file;
+    EXPECT_EQ(ReadFile(folder.path / "damaged.db"), damaged);
+
+    const Server first(kInMemory);
+    EXPECT_THROW(Server(kInMemory, {.port = first.Port()}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace server

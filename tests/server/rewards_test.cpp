@@ -1,0 +1,105 @@
+#include <cstdlib>
+#include <future>
+
+#include "backend_fixture.h"
+
+namespace server {
+namespace {
+
+class Rewards : public BackendTest {
+protected:
+    // Central European time, spelled out so that no zone file is needed.
+    Rewards() { SetZone("CET-1CEST,M3.5.0,M10.5.0/3"); }
+    ~Rewards() override { SetZone("UTC"); }
+
+    static void SetZone(const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+
+    json Open(const char* type) { return Call(ann, "treasure_open", {{"type", type}}); }
+};
+
+TEST_F(Rewards, SignInCyclesThroughSevenDaysAndRestartsAfterAGap) {
+    for (int day : {1, 2, 3, 4, 5, 6, 7, 1, 2}) {
+        EXPECT_EQ(Call(ann, "sign_info"),
+                  (json{{"today_day", day}, {"today_has_sign", false}, {"sign_up_to", day - 1}}));
+        json answer = Call(ann, "sign_sign");
+        EXPECT_EQ(answer["today_day"], day);
+        now += (answer["next_sign"].get<int>() - 1) * 1s;
+        EXPECT_EQ(Try(ann, "sign_sign"), "sign_sign_1");
+        EXPECT_EQ(Call(ann, "sign_info"),
+                  (json{{"today_day", day}, {"today_has_sign", true}, {"sign_up_to", day}}));
+        now += 1s;
+    }
+    now += 24h;
+    EXPECT_EQ(Call(ann, "sign_sign")["today_day"], 1);
+    now -= 48h;
+    EXPECT_EQ(Try(ann, "sign_sign"), "sign_sign_1");
+}
+
+TEST_F(Rewards, TheDayEndsAtLocalMidnightAlsoWhenTheClocksChange) {
+    now = std::chrono::sys_days(2025y / 10 / 25) + 22h;
+    EXPECT_EQ(Call(ann, "sign_sign")["next_sign"], 25 * 3600);
+}
+
+TEST_F(Rewards, ChestsCoolApartAndGrowWithTheCoins) {
+    EXPECT_EQ(Open("normal"), (json{{"type", "normal"}, {"bonus", 10'000}, {"next_open_time", 1800}}));
+    now += 1799s;
+    EXPECT_EQ(Open("normal"), (json{{"type", "normal"}, {"bonus", 0}, {"next_open_time", 1}}));
+    Upload(ann, {{"coin", "1000005"}});
+    EXPECT_EQ(Open("vip")["bonus"], 330'000);
+    now += 1s;
+    EXPECT_EQ(Call(ann, "treasure_check"), (json{{"normal_bonus", 110'000},
+                                                 {"vip_bonus", 330'000},
+                                                 {"normal_next_open_time", 0},
+                                                 {"vip_next_open_time", 7199}}));
+    Upload(ann, {{"coin", "1E+300"}});
+    EXPECT_DOUBLE_EQ(Open("normal")["bonus"], 1e299);
+    EXPECT_EQ(Try(ann, "treasure_open", {{"type", "gold"}}), "common_2");
+}
+
+TEST_F(Rewards, AClockSetBackDoesNotLockTheChest) {
+    Open("normal");
+    now -= 1000h;
+    EXPECT_EQ(Call(ann, "treasure_check")["normal_next_open_time"], 1800);
+    now += 30min;
+    EXPECT_EQ(Open("normal")["bonus"], 10'000);
+}
+
+TEST_F(Rewards, InvitationsPayOnceForEachGuestAndEachTen) {
+    std::string code = Call(ann, "invite_info")["invite_code"];
+    ASSERT_EQ(code.size(), 6u);
+    for (char& c : code) c = static_cast<char>(std::tolower(c));
+    const json entry{{"invite_code", code}};
+    EXPECT_EQ(Try(ann, "invite_code_send", entry), "invite_code_send_1");
+    EXPECT_EQ(Try(bob, "invite_code_send", {{"invite_code", "000000"}}), "invite_code_send_1");
+    Call(bob, "invite_code_send", entry);
+    EXPECT_EQ(Try(bob, "invite_code_send", entry), "invite_code_send_1");
+    EXPECT_EQ(Call(bob, "invite_info")["is_invited"], true);
+
+    EXPECT_EQ(Try(ann, "invite_redeem_extra"), "invite_redeem_extra_1");
+    EXPECT_EQ(Call(ann, "invite_redeem")["redeem_count"], 1);
+    EXPECT_EQ(Try(ann, "invite_redeem"), "invite_redeem_1");
+    for (int guest = 0; guest < 11; ++guest) Call(Register(), "invite_code_send", entry);
+    Call(ann, "invite_redeem_extra");
+    json info = Call(ann, "invite_info");
+    EXPECT_EQ(info["invite_extra_count"], 2);
+    EXPECT_EQ(info["unclaimed_count"], 11);
+    EXPECT_EQ(info["friend_list"].size(), 12u);
+}
+
+TEST_F(Rewards, SimultaneousRequestsAreGrantedOnce) {
+    std::vector<std::future<int>> devices;
+    for (int device = 0; device < 8; ++device) {
+        devices.push_back(std::async(std::launch::async, [this] {
+            return (Try(ann, "sign_sign") == "ok") + (Open("normal")["bonus"] != 0);
+        }));
+    }
+    int grants = 0;
+    for (auto& device : devices) grants += device.get();
+    EXPECT_EQ(grants, 2);
+}
+
+}  // namespace
+}  // namespace server
