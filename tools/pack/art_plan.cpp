@@ -19,7 +19,7 @@ struct Quality {
 
     Size Of(const Sprite& sprite) const {
         const auto scaled = [&](int length) {
-            return std::max(1, static_cast<int>(std::lround(length * scale)));
+            return std::max(1, static_cast<int>(std::ceil(length * scale - 1e-6)));
         };
         return {scaled(sprite.size.width), scaled(sprite.size.height)};
     }

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Brush;
+
 /// What sprites and texts have in common. Layer and order belong to the object.
 class Renderer : public Component {
 public:
@@ -25,6 +27,24 @@ public:
 
     /// Whether it is active and some of it lies on screen and inside every mask above it.
     bool IsVisible() const;
+
+    /// Adds its quads to the frame being drawn.
+    virtual void Draw(Brush& brush) const = 0;
+
+protected:
+    void OnEnable() override { MarkChanged(); }
+    void OnDisable() override { MarkChanged(); }
+
+    /// Sets a field that can be seen, and says whether that changed it.
+    template <class Field, class Value>
+    bool Change(Field& field, Value&& value) {
+        if (field == value) return false;
+        field = std::forward<Value>(value);
+        MarkChanged();
+        return true;
+    }
+
+    void MarkChanged();
 
 private:
     Color color_ = kWhite;

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Sprite;
+
 /// Draws a packaged sprite by name, or a whole texture.
 class SpriteRenderer final : public Renderer {
 public:
@@ -37,10 +39,20 @@ public:
     void SetClipRect(const Rect& rect);
 
     Rect LocalBounds() const override;
+    void Draw(Brush& brush) const override;
 
 private:
+    Vec2 OwnSize() const;
+    Rect Frame() const;
+    /// `place` is named when there is no such sprite.
+    void ShowSprite(std::string_view name, std::string_view place);
+
+    std::string set_;
     std::string spriteName_;
+    const Sprite* sprite_ = nullptr;
     TexturePtr texture_;
+    float pixelsPerUnit_ = kPixelsPerUnit;
+    bool flipX_ = false;
     Mode mode_ = Mode::Plain;
     std::optional<Vec2> size_;
     Rect clipRect_{0, 0, 1, 1};

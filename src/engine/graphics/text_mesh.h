@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/graphics/renderer.h"
 
 namespace engine {
+
+struct TextLayout;
 
 enum class Font { Body, Bold, Heading };
 enum class Align { Left, Center, Right };
@@ -45,10 +48,14 @@ public:
     float MeasureWidth(std::string_view text) const;
 
     Rect LocalBounds() const override;
+    void Draw(Brush& brush) const override;
 
 private:
+    const TextLayout& Layout() const;
+
     std::string text_;
     TextStyle style_;
+    mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/geometry.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/picture.h"
 
 namespace engine {
@@ -20,10 +21,14 @@ public:
     /// Empty for an unreadable texture that has been drawn.
     const Picture& Pixels() const { return picture_; }
 
+    /// The copy that is drawn from, made on first use.
+    const BitmapPtr& Drawable();
+
 private:
     Picture picture_;
     Size size_;
     Readable readable_;
+    BitmapPtr drawable_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
