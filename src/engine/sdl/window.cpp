@@ -131,7 +131,7 @@ private:
             return;
         }
         const Size size = WindowSize();
-        const SDL_Rect field{size.x / 3, size.y * 4 / 9, size.x / 3, size.y / 9};
+        const SDL_Rect field{size.x / 3, size.y / 4, size.x / 3, size.y / 9};
         SDL_StartTextInput();
         SDL_SetTextInputRect(&field);
     }
