@@ -5,6 +5,7 @@
 #include "engine/clips/clip_library.h"
 #include "engine/core/random.h"
 #include "engine/display.h"
+#include "engine/graphics/cover.h"
 #include "engine/graphics/fonts.h"
 #include "engine/graphics/texture_sets.h"
 #include "engine/input/input.h"
@@ -58,6 +59,7 @@ struct Engine::Services {
 };
 
 Engine::Engine(const EngineSetup& setup) : setup_(setup), services_(std::make_unique<Services>(*this)) {
+    services_->componentTypes.Register<Cover>("Cover");
     services_->scenes.ReadIndex();
 }
 

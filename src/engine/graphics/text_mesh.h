@@ -26,7 +26,7 @@ struct TextStyle {
     float maxHeight = 0;  ///< A higher text is drawn smaller.
     float outline = 0;
     Color outlineColor{0, 0, 0, 1};
-    Vec2 shadow{0};
+    Vec2 shadow{0};  ///< Pixels with y up: {0, -3} lies below the text.
     Color shadowColor{0, 0, 0, 0.5F};
 
     bool operator==(const TextStyle&) const = default;
