@@ -44,6 +44,8 @@ public:
     /// Takes cards out; the others close up in their order.
     void Remove(Positions positions);
 
+    friend bool operator==(const IndexedHand&, const IndexedHand&) = default;
+
 private:
     /// Sixteen numbers of four bits each.
     using Digits = std::uint64_t;
