@@ -52,7 +52,9 @@ private:
     /// The index of the pack with that product id, or -1.
     int FindPack(const std::string& productId) const;
     void QuerySubscription();
-    void SetMembership(bool active, const std::string& secondsFromMidnight);
+    record::Timestamp MembershipEnd(const std::string& secondsFromMidnight) const;
+    /// 0 ends it.
+    void SetMembership(record::Timestamp end);
     void ReturnIAB(int diamonds, const char* messageKey);
 
     GameManager& hub_;

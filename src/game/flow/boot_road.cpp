@@ -1,0 +1,133 @@
+#include "game/flow/boot_road.h"
+
+#include <utf8cpp/utf8.h>
+
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+#include "game/hub/avatars.h"
+#include "game/hub/backend.h"
+#include "game/hub/game_manager.h"
+#include "game/hub/progress.h"
+#include "game/hub/wallet.h"
+#include "record/save_text.h"
+
+namespace game {
+namespace {
+
+constexpr size_t kLongestName = 15;
+
+void LogIn(GameManager& hub) {
+    hub.canTouch = false;
+    hub.sceneState = State::WaitingForCallBack;
+    hub.LoadingAnimation(true);
+    hub.Gamble().Login(Ask(hub, "OnLoginSuccess"));
+}
+
+void LoadRecord(GameManager& hub) {
+    engine::Engine& engine = hub.GetEngine();
+    const std::string text = hub.Backend().GetGameData();
+    std::optional<record::GameSave> save = record::DecodeSave(text);
+
+    if (!save && !engine::WriteFile(engine::UnusedPath(engine.GetFolders().data / "unreadable-save.txt"), text)) {
+        // Going on would overwrite the only copy.
+        hub.messages.Interrupt({.text = hub.texts.Message("TEXT_ERROR_SAVEFAILED"), .buttons = {BTN_TEXT_CLOSE, "Retry"}},
+                               [&engine](Answer answer) {
+                                   if (answer == Answer::No) engine.RequestQuit();
+                               });
+        return;
+    }
+    if (!save || engine.GetSettings().SetAsideFile()) hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEUNREADABLE"));
+
+    hub.gameSave = std::move(save).value_or(record::GameSave{});
+    hub.recordLoaded = true;
+    hub.sceneState = State::QueryTreasure;
+}
+
+void QueryTreasure(GameManager& hub) {
+    if (!hub.Backend().HasNetwork()) {
+        hub.sceneState = State::GettingName;
+        return;
+    }
+    hub.sceneState = State::WaitingForCallBack;
+    hub.Gamble().QueryGambleTreasure(AskQuietly(hub, "Treasure"));
+}
+
+/// As many whole characters as fit the bytes that a name may have.
+std::string Shorten(const std::string& name) {
+    std::string cut = utf8::replace_invalid(name).substr(0, kLongestName);
+    cut.erase(utf8::find_invalid(cut.begin(), cut.end()), cut.end());
+    return cut;
+}
+
+void SettleName(GameManager& hub) {
+    record::GameSave& save = hub.gameSave;
+    if (!save.IsFirstTime) return;
+
+    vintrel::Vintrel& backend = hub.Backend();
+    const auto user = backend.GetPlatformUser();
+    if (backend.HasNetwork() && user && !user->name.empty()) {
+        save.PlayerName = Shorten(user->name);
+        backend.UploadUserName(save.PlayerName);
+    } else {
+        save.PlayerName = backend.GetUserName();
+        if (save.PlayerName.empty()) save.PlayerName = record::kDefaultName;
+    }
+    save.IsFirstTime = false;
+    hub.SaveGame();
+}
+
+void LoadProfile(GameManager& hub) {
+    const auto user = hub.Backend().GetPlatformUser();
+    if (hub.Backend().HasNetwork() && user && user->image) hub.selfTexture = MakePhoto(user->image->Pixels());
+    if (hub.profileSprite) ShowPhoto(*hub.profileSprite, hub.selfTexture);
+}
+
+void LoadHistory(GameManager& hub) {
+    hub.historyData = record::ReadHistory(hub.gameSave);
+}
+
+void LoadAvatarFrame(GameManager& hub) {
+    if (hub.profileSprite) ChangeAvatarFrame(*hub.profileSprite, hub.gameSave.CurrentAvatarFrame);
+}
+
+void FinalSetUp(GameManager& hub) {
+    hub.currentLevel = 1;
+}
+
+void EnterMenu(GameManager& hub) {
+    CurrencyUpdate(hub);
+    WinRateUpdate(hub);
+    hub.currentScene = hub.destinationScene = CurrentScene::Menu;
+    hub.bootupComplete = true;
+}
+
+}  // namespace
+
+void StepBootRoad(GameManager& hub) {
+    const auto step = [&hub](void (*work)(GameManager&), State next) {
+        hub.sceneState = next;
+        work(hub);
+    };
+    switch (hub.sceneState) {
+        case State::Initialization: return LogIn(hub);
+        case State::LoadingSave: return LoadRecord(hub);
+        case State::QueryTreasure: return QueryTreasure(hub);
+        case State::GettingName: return step(SettleName, State::LoadingProfile);
+        case State::LoadingProfile: return step(LoadProfile, State::LoadingHistory);
+        case State::LoadingHistory: return step(LoadHistory, State::LoadingAvatarFrames);
+        case State::LoadingAvatarFrames: return step(LoadAvatarFrame, State::FinalSetUp);
+        case State::FinalSetUp: return step(FinalSetUp, State::QueryIAB);
+        case State::QueryIAB: hub.sceneState = State::VersionCheck; return hub.store.QueryPrices();
+        case State::EnteringMenu: return step(EnterMenu, State::Reset);
+        default: return;
+    }
+}
+
+void OnLoginSuccess(GameManager& hub, bool success) {
+    if (!hub.IsAt(CurrentScene::Init, State::WaitingForCallBack)) return;
+
+    hub.sceneState = success ? State::LoadingSave : State::Initialization;
+    if (success && std::exchange(hub.firstBootUp, false)) hub.GetEngine().GetSettings().SetBool("FirstBootUp", false);
+}
+
+}  // namespace game

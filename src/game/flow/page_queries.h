@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/hub/states.h"
+
+// The chest, sign-in, ranking and friend pages ask the backend before they open. An answer changes the
+// state only while the screen that asked is still waiting for it.
+namespace game {
+
+class GameManager;
+
+/// Moves the current page to its query state, or opens it if it has none.
+void QueryOrOpenPage(GameManager& hub);
+
+/// Asks for the current page's data, or says that there is no network and leaves.
+void SendPageQuery(GameManager& hub);
+
+/// The answer for the ranking or the friend page.
+void OnPageAnswer(GameManager& hub, CurrentScene screen, bool success);
+
+/// The answer for the chest page or the boot. Both go on with the timers they have, whatever it says.
+void Treasure(GameManager& hub);
+
+/// The answer for the sign-in board or the menu.
+void RequestSignInSuccess(GameManager& hub, bool success);
+
+}  // namespace game

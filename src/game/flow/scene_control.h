@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/flow/page_cycle.h"
+#include "game/hub/screens.h"
+
+namespace game {
+
+/// The hub's component in the main scene. Each frame it routes the touch and the back key and runs one step
+/// of the current screen, and it receives the answers of the backend and the host by name.
+class SceneControl final : public GameComponent {
+public:
+    explicit SceneControl(GameManager& hub) : GameComponent(hub), pages_(hub) {}
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    void ExposeAnswers();
+    void DebugMode();
+    void Touch();
+    void Step();
+
+    PageCycle pages_;
+    // The screen and state last written to the log.
+    CurrentScene debugScene_ = CurrentScene::Init;
+    State debugState_ = State::Initialization;
+};
+
+}  // namespace game

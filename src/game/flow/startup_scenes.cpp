@@ -1,0 +1,30 @@
+#include "game/flow/startup_scenes.h"
+
+#include "engine/clips/animation.h"
+#include "engine/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "game/hub/texture_loading.h"
+
+namespace game {
+namespace {
+
+constexpr int kLoadingScene = 1;
+constexpr int kMainScene = 2;
+
+}  // namespace
+
+void Splash::Update() {
+    if (counter_ < kStandingSets.size()) {
+        LoadBulkTextures(GetEngine(), kStandingSets.at(counter_++));
+    } else if (!GetObject().Require<engine::Animation>().IsPlaying("Splash")) {
+        GetEngine().GetScenes().LoadAsync(kLoadingScene);
+    }
+}
+
+void StartUpLoading::Start() {
+    LoadBulkTextures(GetEngine(), kStandingSets.front());
+    GetEngine().GetScenes().LoadAsync(kMainScene);
+}
+
+}  // namespace game
