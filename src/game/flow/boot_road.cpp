@@ -4,8 +4,10 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "game/flow/version_control.h"
 #include "game/hub/avatars.h"
-#include "game/hub/backend.h"
+#include "vintrel/vintrel.h"
+#include "vintrel/vintrel_gamble.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/progress.h"
 #include "game/hub/wallet.h"
@@ -20,7 +22,7 @@ void LogIn(GameManager& hub) {
     hub.canTouch = false;
     hub.sceneState = State::WaitingForCallBack;
     hub.LoadingAnimation(true);
-    hub.Gamble().Login(Ask(hub, "OnLoginSuccess"));
+    hub.Gamble().Login({&hub, hub.gameManager_Obj, "OnLoginSuccess"});
 }
 
 void LoadRecord(GameManager& hub) {
@@ -49,7 +51,7 @@ void QueryTreasure(GameManager& hub) {
         return;
     }
     hub.sceneState = State::WaitingForCallBack;
-    hub.Gamble().QueryGambleTreasure(AskQuietly(hub, "Treasure"));
+    hub.Gamble().QueryGambleTreasure(hub.AnswerTo("Treasure"));
 }
 
 /// As many whole characters as fit the bytes that a name may have.
@@ -67,9 +69,9 @@ void SettleName(GameManager& hub) {
     const auto user = backend.GetPlatformUser();
     if (backend.HasNetwork() && user && !user->name.empty()) {
         save.PlayerName = Shorten(user->name);
-        backend.UploadUserName(save.PlayerName);
+        backend.UploadUserName(save.PlayerName, {}, "", "");
     } else {
-        save.PlayerName = backend.GetUserName();
+        save.PlayerName = backend.GetUserName().value_or("");
         if (save.PlayerName.empty()) save.PlayerName = record::kDefaultName;
     }
     save.IsFirstTime = false;
@@ -92,6 +94,12 @@ void LoadAvatarFrame(GameManager& hub) {
 
 void FinalSetUp(GameManager& hub) {
     hub.currentLevel = 1;
+}
+
+void QueryPrices(GameManager& hub) {
+    // Without a host no answer would come.
+    if (!hub.Backend().GetHost()) return VersionUpdate(hub);
+    hub.store.QueryPrices();
 }
 
 void EnterMenu(GameManager& hub) {
@@ -117,7 +125,7 @@ void StepBootRoad(GameManager& hub) {
         case State::LoadingHistory: return step(LoadHistory, State::LoadingAvatarFrames);
         case State::LoadingAvatarFrames: return step(LoadAvatarFrame, State::FinalSetUp);
         case State::FinalSetUp: return step(FinalSetUp, State::QueryIAB);
-        case State::QueryIAB: hub.sceneState = State::VersionCheck; return hub.store.QueryPrices();
+        case State::QueryIAB: return step(QueryPrices, State::VersionCheck);
         case State::EnteringMenu: return step(EnterMenu, State::Reset);
         default: return;
     }

@@ -2,7 +2,8 @@
 
 #include "game/flow/table_road.h"
 #include "game/hub/advertisements.h"
-#include "game/hub/backend.h"
+#include "vintrel/vintrel.h"
+#include "vintrel/vintrel_gamble.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
 #include "record/amount_text.h"
@@ -23,7 +24,7 @@ void QuerySignIn(GameManager& hub) {
         return;
     }
     hub.sceneState = State::WaitingForSignIn;
-    hub.Gamble().QueryGambleSignIn(AskQuietly(hub, "RequestSignInSuccess"));
+    hub.Gamble().QueryGambleSignIn(hub.AnswerTo("RequestSignInSuccess"));
 }
 
 void Enter(GameManager& hub, MenuScreen& menu) {
@@ -34,7 +35,9 @@ void Enter(GameManager& hub, MenuScreen& menu) {
     menu.UpdateText();
     menu.ButtonIn();
     menu.UpdateIcons();
-    hub.Backend().GetLobbyPopupMessage(hub.Reply("OnMessageCallBack"), hub.hasPlayed);
+    hub.Backend().GetLobbyPopupMessage(hub.gameManager_Obj, "OnMessageCallBack", hub.hasPlayed);
+    // Without a host no answer would come.
+    if (!hub.Backend().GetHost()) OnMessageCallBack(hub, {});
     menu.StartRoutine(WelcomeDoubleCoinOffer(hub));
 }
 

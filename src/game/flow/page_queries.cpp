@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "game/hub/backend.h"
+#include "vintrel/vintrel.h"
+#include "vintrel/vintrel_gamble.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
 
@@ -15,7 +16,7 @@ using vintrel::VintrelGamble;
 struct PageQuery {
     CurrentScene screen;
     State state;
-    void (VintrelGamble::*send)(const vintrel::Caller&);
+    void (VintrelGamble::*send)(vintrel::AnswerTarget);
     const char* reply;
     const char* offlineKey;
 };
@@ -76,7 +77,7 @@ void SendPageQuery(GameManager& hub) {
     if (!online) return GiveUp(hub, query->offlineKey);
 
     hub.sceneState = State::WaitingForCallBack;
-    (hub.Gamble().*query->send)(AskQuietly(hub, query->reply));
+    (hub.Gamble().*query->send)(hub.AnswerTo(query->reply));
 }
 
 void OnPageAnswer(GameManager& hub, CurrentScene screen, bool success) {

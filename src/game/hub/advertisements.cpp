@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kDefaultPlacement = "";
-
 void ApplyAdReward(GameManager& hub) {
     const double score = hub.screens.gameOver->PlayerScore();
     CoinUpdate(hub, score > 0 ? 2 * score : -score / 2, Save::Yes);
@@ -27,18 +25,18 @@ void ApplyWelcomeReward(GameManager& hub) {
 
 void ShowWelcomeAd(GameManager& hub) {
     vintrel::Vintrel& backend = hub.Backend();
-    if (backend.HasRewardedAd(kDefaultPlacement)) {
-        backend.ShowRewardedAd(kDefaultPlacement);
-    } else if (backend.HasRewardedInterstitialAd(kDefaultPlacement)) {
-        backend.ShowRewardedInterstitialAd(kDefaultPlacement);
+    if (backend.HasRewardedAd()) {
+        backend.ShowRewardedAd();
+    } else if (backend.HasRewardedInterstitialAd()) {
+        backend.ShowRewardedInterstitialAd();
     }
-    backend.OnAdReward([&hub] { ApplyWelcomeReward(hub); });
+    backend.AdRewardEvent.Add([&hub] { ApplyWelcomeReward(hub); });
 }
 
 bool CanMakeWelcomeOffer(GameManager& hub) {
     vintrel::Vintrel& backend = hub.Backend();
     return hub.IsAt(CurrentScene::Menu, State::Listening) && !hub.messages.Showing() && hub.gameSave.gameHistory.front().empty() &&
-           (backend.HasRewardedAd(kDefaultPlacement) || backend.HasRewardedInterstitialAd(kDefaultPlacement));
+           (backend.HasRewardedAd() || backend.HasRewardedInterstitialAd());
 }
 
 Message WelcomeOffer(bool inChinese) {
@@ -63,7 +61,7 @@ void ConfirmShowAd(GameManager& hub) {
         backend.ShowRewardedAd(kGameEndRewardedPlacement);
     }
     // Showing an advertisement drops every subscriber, so this must come after.
-    backend.OnAdReward([&hub] { ApplyAdReward(hub); });
+    backend.AdRewardEvent.Add([&hub] { ApplyAdReward(hub); });
 }
 
 void ShowAd(GameManager& hub) {
@@ -85,12 +83,12 @@ engine::Routine WelcomeDoubleCoinOffer(GameManager& hub) {
 
 void OpenOfferWall(GameManager& hub) {
     hub.universalRewards = 0;
-    hub.Backend().ShowOfferWall(hub.Reply("OnMissionWallBack"));
+    hub.Backend().ShowOfferWall(hub.gameManager_Obj, "OnMissionWallBack");
 }
 
 void AcceptHostOffer(GameManager& hub) {
     hub.universalRewards = 0;
-    hub.Backend().ConfirmLobbyPopupMessage(hub.Reply("OnMissionWallBack"));
+    hub.Backend().ConfirmLobbyPopupMessage(hub.gameManager_Obj, "OnMissionWallBack");
 }
 
 void OnMissionWallBack(GameManager& hub, int diamonds) {

@@ -3,13 +3,14 @@
 #include <array>
 #include <string>
 
+#include "protocol/form.h"
+
 namespace game {
 
 /// The values by which outside services know this game.
 struct GameConfig {
-    /// The backend's base address, and the keys that name the game there and sign its requests.
-    std::string backendUrl;
-    std::string appKey = "pomquill_tw";
+    /// The keys that name the game at the backend and sign its requests.
+    std::string appKey = protocol::kDefaultAppKey;
     std::string projectHashKey;
 
     /// Begins the id of every store product.

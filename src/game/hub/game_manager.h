@@ -15,14 +15,22 @@
 #include "game/hub/texts.h"
 #include "record/game_save.h"
 #include "record/history.h"
+#include "vintrel/gamble/answer_target.h"
 
 namespace engine {
 class Animation;
 class SpriteRenderer;
 }  // namespace engine
 
+namespace vintrel {
+class Vintrel;
+class VintrelGamble;
+}  // namespace vintrel
+
 namespace game {
 
+/// The stored setting that holds the language code.
+inline constexpr const char* kLanguageKey = "Language";
 /// Exposed by any component that wants to hear of a change of language.
 inline constexpr const char* kLanguageChanged = "OnLanguageChanged";
 
@@ -31,9 +39,9 @@ inline constexpr const char* kLanguageChanged = "OnLanguageChanged";
 ///
 /// What changes this state by a rule is beside it, one subject to a header: wallet.h, progress.h,
 /// advertisements.h, notifications.h, avatars.h, layout.h and texture_loading.h.
-class GameManager : public Registry {
+class GameManager final : public Registry, public vintrel::IBehavior {
 public:
-    /// Reads the texts. The engine must shut down before the hub goes.
+    /// Reads the texts. The backend client must exist, and the engine must shut down before the hub goes.
     GameManager(engine::Engine& engine, GameConfig config);
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
@@ -41,6 +49,14 @@ public:
     engine::Engine& GetEngine() const { return engine_; }
     const GameConfig& Config() const { return config_; }
     record::Timestamp Now() const;
+
+    vintrel::Vintrel& Backend() const { return backend_; }
+    vintrel::VintrelGamble& Gamble() const { return gamble_; }
+    /// Sends a query's answer to a method of `gameManager_Obj`, which reports a failed connection itself.
+    vintrel::AnswerTarget AnswerTo(std::string method);
+    /// Shows a box of the backend, whose listener is answered exactly once on whatever screen.
+    void PopupMessage(const std::string& message, const std::vector<std::string>& buttons,
+                      const vintrel::Listener& listener, const std::string& callback) override;
 
     /// Starts the current screen's exit, at whose end `to` becomes current.
     void SceneTransition(CurrentScene to);
@@ -67,8 +83,15 @@ public:
     void LoadingAnimation(bool shouldPlay);
 
 private:
+    void OnWriteFailure(const std::string& reason);
+
     engine::Engine& engine_;
     GameConfig config_;
+    vintrel::Vintrel& backend_;
+    vintrel::VintrelGamble& gamble_;
+    int failedWrites_ = 0;
+    /// The player has been told of a failed write, and no save has succeeded since.
+    bool writeFailureTold_ = false;
 
 public:
     // Where the player is.
@@ -107,6 +130,8 @@ public:
 
     // This run.
     bool firstBootUp = true;
+    /// The boot has read the stored record; saving any earlier would replace it with a new player's.
+    bool recordLoaded = false;
     bool bootupComplete = false;
     /// A hand has been dealt.
     bool hasPlayed = false;
@@ -129,5 +154,8 @@ public:
     Sounds sounds;
     Store store{*this};
 };
+
+/// Asks whether to stay, to quit or to look at the offers.
+void OpenQuitBox(GameManager& hub);
 
 }  // namespace game

@@ -85,14 +85,14 @@ public:
 
     /// What the box shows now, or null. While it shows anything the screens' states stand still.
     const Message* Showing() const;
+    /// Puts that up again; for a view that has only just come into being.
+    void Present();
 
 private:
     struct Interruption {
         Message message;
         Handler handler;
     };
-
-    void Present();
 
     const engine::Handle<MessageBoxView>& view_;
     std::optional<Message> question_;

@@ -1,7 +1,7 @@
 #include "game/hub/notifications.h"
 
 #include "game/hub/game_manager.h"
-#include "vintrel/gamble/vintrel_gamble.h"
+#include "vintrel/vintrel_gamble.h"
 #include "vintrel/vintrel.h"
 
 namespace game {

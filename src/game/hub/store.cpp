@@ -41,7 +41,7 @@ void Tell(GameManager& hub, const char* messageKey, int diamonds = 0) {
 void Store::QueryPrices() {
     std::vector<std::string> ids;
     for (const record::DiamondPack& pack : record::kDiamondPacks) ids.push_back(ProductId(pack));
-    hub_.Backend().QueryItems(hub_.Reply("onQueryItems"), ids);
+    hub_.Backend().QueryItems(hub_.gameManager_Obj, "onQueryItems", ids);
 }
 
 void Store::onQueryItems(const Rows& rows) {
@@ -50,7 +50,7 @@ void Store::onQueryItems(const Rows& rows) {
 }
 
 void Store::Purchase(int pack) {
-    hub_.Backend().PurchaseItem(hub_.Reply("onPurchaseItem"), ProductId(record::kDiamondPacks.at(pack)));
+    hub_.Backend().PurchaseItem(hub_.gameManager_Obj, "onPurchaseItem", ProductId(record::kDiamondPacks.at(pack)));
 }
 
 void Store::PurchaseCheck() {
@@ -75,7 +75,7 @@ void Store::ReturnIAB(int diamonds, const char* messageKey) {
 }
 
 void Store::Subscribe() {
-    hub_.Backend().SubscribeItem(hub_.Reply("onSubscribeItem"), ProductId(record::kSubscription));
+    hub_.Backend().SubscribeItem(hub_.gameManager_Obj, "onSubscribeItem", ProductId(record::kSubscription));
 }
 
 void Store::onSubscribeItem(const Fields& answer) {
@@ -92,7 +92,7 @@ void Store::onSubscribeItem(const Fields& answer) {
 }
 
 void Store::QuerySubscription() {
-    hub_.Backend().QuerySubscription(hub_.Reply("onQuerySubscription"), {ProductId(record::kSubscription)});
+    hub_.Backend().QuerySubscription(hub_.gameManager_Obj, "onQuerySubscription", {ProductId(record::kSubscription)});
 }
 
 void Store::onQuerySubscription(const Rows& rows) {

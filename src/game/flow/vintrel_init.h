@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "game/hub/screens.h"
+
+namespace game {
+
+/// Chooses the language and gives the backend client its keys, before anything else needs either.
+class VintrelInit final : public GameComponent {
+public:
+    explicit VintrelInit(GameManager& hub);
+    void Declare(engine::Fields& fields) override;
+
+private:
+    void Awake() override;
+
+    // The scene may set these; they answer for the device when no host is attached.
+    bool devHasNetwork_ = true;
+    std::string devVersion_;
+    std::string devGameID_;
+    std::string devGameName_;
+    bool devInstalledApp_ = false;
+};
+
+/// Sends every exception that the engine logs to the host's crash report, for the whole run.
+class LogRouter final : public GameComponent {
+public:
+    using GameComponent::GameComponent;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int subscription_ = 0;
+};
+
+}  // namespace game
