@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/configuration.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace server {
+class Server;
+}
+
+namespace app {
+
+/// The backend that a game talks to: the configured one, or else a server of its own inside this process,
+/// whose database and generated hash key lie in the data folder.
+class BackendLink {
+public:
+    /// Throws an error fit to show when the address or the key is unusable or the server cannot start.
+    BackendLink(const Configuration& configuration, const engine::Engine& engine);
+    ~BackendLink();
+
+    /// Ends in "/".
+    const std::string& Url() const { return url_; }
+    const std::string& HashKey() const { return hashKey_; }
+    bool IsEmbedded() const { return server_ != nullptr; }
+    /// What the client files this backend's records under; the embedded server's port plays no part.
+    std::string Name() const { return IsEmbedded() ? "" : url_; }
+
+private:
+    std::string url_;
+    std::string hashKey_;
+    std::unique_ptr<server::Server> server_;
+};
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#include "app/game.h"
+
+#include "game/flow/start_game.h"
+#include "game/hub/game_manager.h"
+#include "vintrel/vintrel.h"
+
+namespace app {
+
+Game::Game(const engine::EngineSetup& setup, const Configuration& configuration, vintrel::Host* host)
+    : engine_(setup), backend_(configuration, engine_) {
+    vintrel::Vintrel::Create(engine_, {.host = host, .baseAddress = backend_.Url(), .backendName = backend_.Name()});
+
+    game::GameConfig config = configuration.game;
+    config.projectHashKey = backend_.HashKey();
+    hub_ = std::make_unique<game::GameManager>(engine_, std::move(config));
+}
+
+Game::~Game() {
+    // The components use the hub and the backend to the last.
+    engine_.Shutdown();
+}
+
+void Game::Start() {
+    game::StartGame(*hub_);
+}
+
+}  // namespace app
