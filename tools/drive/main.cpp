@@ -1,0 +1,56 @@
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "drive/player.h"
+#include "drive/script.h"
+#include "drive/tour.h"
+
+namespace {
+
+void AddGameOptions(CLI::App& command, drive::PlayerSetup& setup) {
+    command.add_option("--seed", setup.seed, "The same seed deals the same cards");
+    command.add_option("--locale", setup.locale, "The user's language, such as zh_TW");
+    command.add_option("--data-dir", setup.options.dataDir, "Keep the game here, not in a temporary folder");
+    const auto resize = [&setup](std::pair<int, int> size) { setup.size = {size.first, size.second}; };
+    command.add_option_function<std::pair<int, int>>("--size", resize, "WxH")
+        ->delimiter('x')
+        ->check(CLI::Range(240, 4096));
+}
+
+void AddRun(CLI::App& app, drive::PlayerSetup& setup) {
+    auto* command = app.add_subcommand("run", "Carry out a script");
+    const auto* file = command->add_option("FILE", "The script, or - for standard input")->required();
+    command->callback([&setup, file] {
+        const auto name = file->as<std::string>();
+        std::ifstream stream(name);
+        if (name != "-" && !stream) throw drive::Failure("cannot read " + name);
+        drive::Player player(setup);
+        drive::RunScript(player, name == "-" ? std::cin : stream, std::cout);
+    });
+}
+
+void AddTour(CLI::App& app, drive::PlayerSetup& setup) {
+    auto* command = app.add_subcommand("tour", "Write a picture of every screen and box, in both languages");
+    const auto* folder = command->add_option("DIR", "Where the pictures go")->required();
+    const auto* only = command->add_option("--only", "Only the walks with this in their name");
+    command->callback(
+        [&setup, folder, only] { drive::RunTour(setup, folder->as<std::string>(), only->as<std::string>()); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    drive::PlayerSetup setup;
+    CLI::App app("Plays Pomquill with no display, on a virtual clock.", "pomquill-drive");
+    app.require_subcommand(1)->fallthrough()->footer(drive::ScriptHelp());
+    AddGameOptions(app, setup);
+    AddRun(app, setup);
+    AddTour(app, setup);
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "pomquill-drive: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "drive/player.h"
+
+namespace drive {
+
+/// One walk through some screens in one language. It begins on the listening menu, with the record
+/// of a player who has been at it for a few evenings.
+class Tour {
+public:
+    Tour(Player& player, std::filesystem::path folder) : player(player), folder_(std::move(folder)) {}
+
+    /// Lets the screen come to rest and writes "<name>_<language>.png".
+    void Picture(std::string_view name, float settle = 0.6F) const;
+
+    Player& player;
+
+private:
+    std::filesystem::path folder_;
+};
+
+/// Takes every walk whose name contains `only`, in both languages, each in a game of its own.
+void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only = "");
+
+// The walks, one to a file of tour/.
+void TourMenu(Tour& tour);
+
+}  // namespace drive
