@@ -12,7 +12,7 @@ namespace {
 void AddGameOptions(CLI::App& command, drive::PlayerSetup& setup) {
     command.add_option("--seed", setup.seed, "The same seed deals the same cards");
     command.add_option("--locale", setup.locale, "The user's language, such as zh_TW");
-    command.add_option("--data-dir", setup.options.dataDir, "Keep the game here, not in a temporary folder");
+    command.add_option("--data-dir", setup.dataFolder, "Keep the game here, not in a temporary folder");
     const auto resize = [&setup](std::pair<int, int> size) { setup.size = {size.first, size.second}; };
     command.add_option_function<std::pair<int, int>>("--size", resize, "WxH")
         ->delimiter('x')

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/options.h"
+#include "app/configuration.h"
 #include "drive/sight.h"
 #include "engine/core/clock.h"
 #include "engine/storage/temporary_folder.h"
@@ -30,8 +30,9 @@ namespace drive {
 inline constexpr std::int64_t kStartTime = 1'800'000'000;
 
 struct PlayerSetup {
-    /// As the game's command line gives them. Without a data folder a temporary one is used.
-    app::Options options;
+    app::Configuration configuration;
+    /// Empty for a temporary one.
+    std::filesystem::path dataFolder;
     engine::Size size{1136, 640};
     std::uint64_t seed = 1;
     std::string locale = "en_US";
@@ -57,7 +58,7 @@ public:
     game::GameManager& Hub() const;
     record::GameSave& Save() const { return Hub().gameSave; }
     engine::ManualClock& Clock() const { return *setup_.clock; }
-    const std::filesystem::path& DataFolder() const;
+    const std::filesystem::path& DataFolder() const { return setup_.dataFolder; }
 
     void Step(float seconds = kFrame);
     void Wait(float seconds);

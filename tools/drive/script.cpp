@@ -102,7 +102,7 @@ constexpr std::array<Command, 16> kCommands{{
     {"until", "SCREEN", "wait until that screen listens", [](Line& l) { l.player.WaitFor(ScreenNamed(l.Rest())); }},
     {"expect", "TEXT", "wait until that text shows", Expect},
     {"enter", "SCREEN", "open a screen without its button", [](Line& l) { Enter(l.player, ScreenNamed(l.Rest())); }},
-    {"coins", "AMOUNT", "set the balance", [](Line& l) { l.player.Save().Coins = l.Number(0, 1e300); }},
+    {"coins", "AMOUNT", "set the balance", [](Line& l) { l.player.Save().Currency = l.Number(0, 1e300); }},
     {"restart", "", "quit and start again", [](Line& l) { l.player.Restart(); }},
     {"shot", "FILE", "write a PNG of the screen", [](Line& l) { l.player.Shot(l.Rest()); }},
     {"dump", "", "print screen, state, buttons and texts", [](Line& l) { l.output << l.player.Dump(); }},

@@ -1,0 +1,65 @@
+#include "drive/tour.h"
+
+#include <fmt/core.h>
+
+#include "drive/steps.h"
+#include "record/history.h"
+
+namespace drive {
+namespace {
+
+struct Walk {
+    std::string_view name;
+    void (*take)(Tour&);
+};
+
+constexpr Walk kWalks[] = {  // NOLINT(*-avoid-c-arrays): its length is its rows'.
+    {"menu", TourMenu},
+};
+
+void PlayAFewEvenings(record::GameSave& save, record::Timestamp now) {
+    save.PlayerName = "Marguerite";
+    save.Currency = 284'500;
+    save.History_Max_Coin = 391'260;
+    save.Diamond = 860;
+    save.IsFirstTime = false;
+    save.HasAskDoubleCoin = true;
+    save.Achievement_Played = 48;
+    save.Achievement_Win = 19;
+    save.Achievement_Lost = 29;
+    save.Daily_Played = 6;
+    save.Daily_Win = 2;
+    save.Daily_Lost = 4;
+    constexpr int kGames = 12;
+    for (int game = 0; game < kGames; ++game) {
+        const bool won = game % 5 == 1 || game % 5 == 3;
+        const double result = won ? 6480 + 810 * game : -(900 + 300 * (game % 7));
+        record::AddToHistory(save, {now - record::Timestamp{kGames - game} * 7411, won, result});
+    }
+}
+
+}  // namespace
+
+void Tour::Picture(std::string_view name, float settle) const {
+    player.Wait(settle);
+    player.Shot(folder_ / fmt::format("{}_{}.png", name, player.Hub().language_Type));
+}
+
+void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only) {
+    for (const Walk& walk : kWalks) {
+        if (walk.name.find(only) == std::string_view::npos) continue;
+        for (const char* locale : {"en_US", "zh_TW"}) {
+            Player player({.size = setup.size, .seed = setup.seed, .locale = locale});
+            ReachMenu(player);
+            PlayAFewEvenings(player.Save(), player.Hub().Now());
+            player.Hub().SaveGame();
+            player.Restart();
+            ReachMenu(player);
+
+            Tour tour(player, folder);
+            walk.take(tour);
+        }
+    }
+}
+
+}  // namespace drive
