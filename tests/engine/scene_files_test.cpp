@@ -10,7 +10,7 @@ namespace engine::testing {
 namespace {
 
 TEST(SceneFiles, TemplatesTakeParametersOverridesAndRepeats) {
-    const TestEngine engine({{"scenes/button.json", R"({"params": {"label": "Ok", "size": [1, 1]},
+    const TestEngine engine(TestEngine::Files{{"scenes/button.json", R"({"params": {"label": "Ok", "size": [1, 1]},
                                  "name": "btn_${label}", "tag": "plain", "collider": "$size",
                                  "children": [{"name": "Face"}]})"},
                              {"scenes/first.json", R"({"templates": {"row": {"name": "row${n}"}}, "children": [

@@ -45,7 +45,7 @@ TEST(CameraView, HoldsTheScaledStageAtEveryShape) {
 }
 
 TEST(Ray, HitsTheNearestColliderThatCanBeSeen) {
-    const TestEngine engine({{"scenes/first.json", R"({"children": [
+    const TestEngine engine(TestEngine::Files{{"scenes/first.json", R"({"children": [
         {"name": "near", "position": [0, 0, -1], "collider": [2, 2]},
         {"name": "far", "collider": [8, 2]},
         {"name": "front", "position": [2, 0, 5], "layer": "Front", "collider": [1, 1]},
