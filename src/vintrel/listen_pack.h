@@ -23,7 +23,8 @@ struct NamedMethod {
 
     /// Does nothing when the listener is gone or has no such method.
     void operator()(const std::any& argument = {}) const {
-        if (listener) listener->SendMessage(name, argument);
+        // The receiver may give this target a new name while the call is still being passed round.
+        if (listener) listener->SendMessage(std::string(name), argument);
     }
 };
 

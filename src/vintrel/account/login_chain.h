@@ -12,6 +12,7 @@ class Pipeline;
 class Records;
 class Runtime;
 struct Answer;
+struct FileData;
 
 /// Gets the device an account token, and binds the account to the platform user or loads the
 /// account that the user already has. Each entry ends in one success, without a value, or one failure.
@@ -46,11 +47,12 @@ private:
 
     bool Claim(ListenPack& slot, const ListenPack& pack, std::string_view operation);
     void onReceiveNewestVersion(const ListenPack& pack);
-    void connectLoginAndBindID(const ListenPack& pack, std::string_view operation);
+    void connectLoginAndBindID(const ListenPack& pack, bool initLogin);
     void StartPlatformSignIn();
     void onPlatformLoginSuccess(const std::string& message);
-    void OnSignInEnd();
+    void OnSignInEnd(const std::string& gameID);
     void onReceiveGameID(const ListenPack& pack);
+    bool IsOfAnotherUser(const FileData& file) const;
     void SendGameID(const char* action, const ListenPack& pack, Step next);
     void OnExistenceAnswer(const ListenPack& pack, const Answer& answer);
     void OnBindAnswer(const ListenPack& pack, const Answer& answer);
@@ -58,6 +60,7 @@ private:
     void OnLoadAnswer(const ListenPack& pack, const Answer& answer);
     void connectRegisterToken(const ListenPack& pack);
     void logoutPlatformAndClearID();
+    void ClearAndRegister(const ListenPack& pack);
 
     Runtime& runtime_;
     Records& records_;
@@ -69,6 +72,8 @@ private:
     ListenPack loginAndBindPack_;
     /// The chain that the host's next sign-in answer continues; none for a background sign-in.
     ListenPack awaitingSignIn_;
+    /// The start-up sync only checks a binding; it never makes one.
+    bool isInitLogin_ = false;
     UserPtr currentUser_;
     std::string receivedGameID_;
 };

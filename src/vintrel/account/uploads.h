@@ -25,6 +25,9 @@ struct UploadExtras {
     const nlohmann::json* custom = nullptr;
 };
 
+/// Adds a number to an upload's fields as decimal text, unless it is -1.
+void AddUploadNumber(nlohmann::json& fields, const char* key, int value);
+
 /// Sends the player's record and name to the backend.
 class Uploads {
 public:
@@ -44,6 +47,7 @@ protected:
 
 private:
     void Upload(const ListenPack& pack, const UploadExtras& extras);
+    std::optional<nlohmann::json> UploadRequest(const UploadExtras& extras) const;
 
     Runtime& runtime_;
     Records& records_;

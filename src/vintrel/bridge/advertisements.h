@@ -51,13 +51,13 @@ public:
     void LoadInterstitialAd(const std::string& publisherId, const Listener& listener, std::string onSuccess,
                             std::string onFailed, std::string onClosed);
     bool IsInterstitialAdReady() const { return isInterstitialAdReady_; }
-    void DisplayInterstitial() const;
+    void showAdmobInterstitial() const;
 
 protected:
     explicit Advertisements(Runtime& runtime);
 
 private:
-    void OnInterstitial(bool ready, NamedMethod method);
+    void OnInterstitial(bool ready, const NamedMethod& method);
 
     Runtime& runtime_;
     HostReply rewarded_;

@@ -6,6 +6,7 @@
 
 namespace vintrel {
 
+class DataPack;
 class GambleRequests;
 
 /// What other players see of this one. A number of -1 and an empty frame are left out.
@@ -33,6 +34,11 @@ protected:
     explicit GambleAccount(GambleRequests& requests) : requests_(requests) {}
 
 private:
+    void checkVersion(DataPack& pack);
+    void SuggestUpdate(DataPack& pack);
+    void initServerData(DataPack& pack);
+    void onInitServerSuccess(DataPack& pack);
+
     GambleRequests& requests_;
 };
 

@@ -23,6 +23,8 @@ public:
 
     /// Sends a request table, and answers the target with what `read` says, or true without one.
     void httpRequest(AnswerTarget target, nlohmann::json request, PayloadReader read = {});
+    /// The same for an action without fields of its own.
+    void httpRequest(AnswerTarget target, const char* action, PayloadReader read = {});
     /// A pack for a request of several steps; it lives until its result is delivered.
     DataPack& NewPack(AnswerTarget target);
 
@@ -36,8 +38,8 @@ protected:
 
 private:
     Vintrel& client_;
-    /// By key and then by language.
-    std::map<std::string, std::map<std::string, std::string>> textData_;
+    /// By key and language.
+    std::map<std::pair<std::string, std::string>, std::string> textData_;
 };
 
 }  // namespace vintrel

@@ -85,8 +85,7 @@ protected:
     void FinishUploads();
 
 private:
-    void SendCustom(nlohmann::json request, std::function<void(const Answer&)> onSuccess,
-                    CallbackOnFailed onFailed);
+    void SendCustom(nlohmann::json request, AnswerHandler onSuccess, CallbackOnFailed onFailed);
     void Exchange(nlohmann::json request, const ListenPack& pack, AnswerHandler onAnswer);
     bool Post(nlohmann::json request, TransferHandler onEnd);
     void addBaseData(nlohmann::json& request) const;

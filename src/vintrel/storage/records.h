@@ -9,6 +9,10 @@
 
 #include "vintrel/storage/file_data.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace vintrel {
 
 class Runtime;
@@ -69,6 +73,7 @@ private:
     bool KeepCopy(std::string_view text) const;
 
     Runtime& runtime_;
+    engine::Engine& engine_;
     std::string fileKey_;
     std::string systemKey_;
     FileData gameFile_;

@@ -1,0 +1,42 @@
+#include "vintrel/gamble/invitations.h"
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/action_names.h"
+#include "vintrel/gamble/gamble_requests.h"
+#include "vintrel/vintrel.h"
+
+namespace vintrel {
+
+namespace action = protocol::action;
+
+void Invitations::QueryGambleInvite(AnswerTarget target) {
+    requests_.httpRequest(std::move(target), action::kInviteInfo, [this](const Table& payload) {
+        code_ = payload.toString("invite_code");
+        alreadyInvited_ = payload.toBool("is_invited");
+        unclaimed_ = payload.toInt("unclaimed_count");
+        extra_ = payload.toInt("invite_extra_count");
+        inviteFriends_.clear();
+        for (const Table& row : payload.toArrayList("friend_list")) inviteFriends_.push_back(ReadFriend(row));
+        return true;
+    });
+}
+
+void Invitations::GambleInvite(AnswerTarget target, const std::string& inviteCode) {
+    requests_.httpRequest(std::move(target), requests_.Client().NewRequest(action::kInviteCodeSend,
+                                                                           {{"invite_code", inviteCode}}));
+}
+
+void Invitations::ReceiveGambleInvite(AnswerTarget target) {
+    requests_.httpRequest(std::move(target), action::kInviteRedeem, [this](const Table& payload) {
+        unclaimed_ = 0;
+        received_ = payload.toInt("redeem_count");
+        return true;
+    });
+}
+
+void Invitations::ReceiveGambleExtraInvite(AnswerTarget target) {
+    requests_.httpRequest(std::move(target), action::kInviteRedeemExtra);
+}
+
+}  // namespace vintrel

@@ -1,0 +1,71 @@
+#include "vintrel/gamble/rewards.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/action_names.h"
+#include "vintrel/gamble/gamble_requests.h"
+#include "vintrel/vintrel.h"
+
+namespace vintrel {
+
+namespace action = protocol::action;
+
+void Rewards::QueryGambleSignIn(AnswerTarget target) {
+    requests_.httpRequest(std::move(target), action::kSignInfo, [this](const Table& payload) {
+        signInDay_ = payload.toInt("today_day");
+        signedInToday_ = payload.toBool("today_has_sign");
+        signInElapsed_ = payload.toInt("sign_up_to");
+        return true;
+    });
+}
+
+void Rewards::GambleSignIn(AnswerTarget target) {
+    requests_.httpRequest(std::move(target), action::kSignSign, [this](const Table& payload) {
+        signInDay_ = payload.toInt("today_day");
+        signedInToday_ = true;
+        if (signInElapsed_ < std::numeric_limits<int>::max()) ++signInElapsed_;
+        Restart(signIn_, payload.toInt("next_sign"));
+        return true;
+    });
+}
+
+void Rewards::QueryGambleTreasure(AnswerTarget target) {
+    requests_.httpRequest(std::move(target), action::kTreasureCheck, [this](const Table& payload) {
+        normal_.coins = payload.toDouble("normal_bonus");
+        vip_.coins = payload.toDouble("vip_bonus");
+        Restart(normal_.cooldown, payload.toInt("normal_next_open_time"));
+        Restart(vip_.cooldown, payload.toInt("vip_next_open_time"));
+        return true;
+    });
+}
+
+void Rewards::GambleTreasureOpen(AnswerTarget target, const std::string& type) {
+    nlohmann::json request = requests_.Client().NewRequest(action::kTreasureOpen, {{"type", type}});
+    requests_.httpRequest(std::move(target), std::move(request), [this](const Table& payload) {
+        const double bonus = payload.toDouble("bonus");
+        const std::string opened = payload.toString("type");
+        if (opened == MEMBER_NORMAL || opened == MEMBER_VIP) {
+            Chest& chest = opened == MEMBER_VIP ? vip_ : normal_;
+            chest.coins = bonus;
+            Restart(chest.cooldown, payload.toInt("next_open_time"));
+        } else {
+            Restart(normal_.cooldown, normal_.cooldown.seconds);
+        }
+        return bonus != 0;
+    });
+}
+
+void Rewards::Restart(Cooldown& cooldown, int seconds) {
+    cooldown.seconds = seconds;
+    requests_.Client().ScheduleTimer(cooldown.timer, 0);
+}
+
+float Rewards::Remaining(const Cooldown& cooldown) const {
+    const auto elapsed = static_cast<float>(requests_.Client().GetTimerInterval(cooldown.timer));
+    return elapsed == -1 ? 0 : std::max(0.0F, static_cast<float>(cooldown.seconds) - elapsed);
+}
+
+}  // namespace vintrel

@@ -1,0 +1,30 @@
+#include "vintrel/social/downloads.h"
+
+#include "engine/engine.h"
+#include "vintrel/net/transfer.h"
+#include "vintrel/runtime.h"
+
+namespace vintrel {
+
+void DownloadPicture(Runtime& runtime, const std::string& address,
+                     std::function<void(std::optional<engine::Picture>)> onEnd) {
+    Watch(runtime, runtime.GetEngine().GetWeb().Get(address, kWatchedLimits),
+          [onEnd = std::move(onEnd)](const Transfer& transfer) {
+              onEnd(transfer.Succeeded() ? engine::DecodePicture(transfer.response.body) : std::nullopt);
+          });
+}
+
+std::string PictureAddress(const User& user) {
+    if (user.imgUrl == "null") return {};
+    const std::size_t size = user.imgUrl.rfind("sz=");
+    return size == std::string::npos ? user.imgUrl : user.imgUrl.substr(0, size) + "sz=128";
+}
+
+void loadImageFromNet(Runtime& runtime, UserPtr user, std::function<void()> onEnd) {
+    DownloadPicture(runtime, PictureAddress(*user), [user, onEnd](std::optional<engine::Picture> picture) {
+        if (picture) user->image = std::make_shared<engine::Texture>(std::move(*picture));
+        if (onEnd) onEnd();
+    });
+}
+
+}  // namespace vintrel

@@ -1,0 +1,65 @@
+#include "vintrel/storage/file_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "protocol/json_text.h"
+#include "vintrel/net/table.h"
+
+namespace vintrel {
+namespace {
+
+constexpr int kFileDataVersion = 1;
+
+/// A text as a value of the record, which must itself stay shallow enough to be read back.
+nlohmann::json Nested(const std::string& text) {
+    nlohmann::json value = protocol::ParseJson(text, protocol::kMaxJsonDepth - 2);
+    return value.is_discarded() ? nullptr : std::move(value);
+}
+
+std::map<std::string, std::string> ReadTimers(const Table& table) {
+    std::map<std::string, std::string> timers;
+    if (!table.IsValid()) return timers;
+    for (const auto& timer : table.Json().items()) timers[timer.key()] = table.toString(timer.key());
+    return timers;
+}
+
+std::map<std::string, std::string> ReadExtraTables(const Table& table) {
+    std::map<std::string, std::string> tables;
+    if (!table.IsValid()) return tables;
+    for (const auto& [key, value] : table.Json().items()) tables[key] = protocol::WriteJson(value);
+    return tables;
+}
+
+}  // namespace
+
+nlohmann::json FileData::toJson() const {
+    nlohmann::json stored = {
+        {"fileDataVersion", kFileDataVersion}, {"gameToken", gameToken}, {"gameID", gameID},
+        {"gameDataVersion", gameDataVersion},  {"gameRate", gameRate},   {"timeCounters", timeCounters}};
+    stored["gameData"] = Nested(gameData);
+    nlohmann::json& tables = stored["appendData"] = nlohmann::json::object();
+    for (const auto& [key, text] : appendData) tables[key] = Nested(text);
+    return stored;
+}
+
+void FileData::toObject(const Table& stored) {
+    gameToken = stored.toString("gameToken");
+    gameID = stored.toString("gameID");
+    gameData = protocol::WriteJson(stored["gameData"]);
+    gameDataVersion = stored.toInt("gameDataVersion");
+    gameRate = stored.toBool("gameRate");
+    timeCounters = ReadTimers(stored.toHashtable("timeCounters"));
+    appendData = ReadExtraTables(stored.toHashtable("appendData"));
+}
+
+void FileData::toObjectFromNet(const Table& record) {
+    if (record.Has("fileDataVersion")) return toObject(record);
+    gameToken = record.toString("game_token");
+    gameID = record.toString("game_id");
+    gameDataVersion = record.toInt("game_version");
+    gameData = protocol::WriteJson(record["game_data"]);
+    timeCounters = ReadTimers(record.toHashtable("time_counter"));
+    gameRate = record.toBool("game_rate");
+}
+
+}  // namespace vintrel
