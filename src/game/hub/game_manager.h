@@ -13,6 +13,7 @@
 #include "game/hub/states.h"
 #include "game/hub/store.h"
 #include "game/hub/texts.h"
+#include "game/hub/touch_routes.h"
 #include "record/game_save.h"
 #include "record/history.h"
 #include "vintrel/gamble/answer_target.h"
@@ -151,6 +152,7 @@ public:
 
     Texts texts;
     Messages messages{screens.messageBox};
+    TouchRoutes routes;
     Sounds sounds;
     Store store{*this};
 };

@@ -10,6 +10,7 @@
 namespace game {
 
 class GameManager;
+class ScrollList;
 struct Message;
 
 /// A component that belongs to the running game.
@@ -40,6 +41,11 @@ public:
 
     /// The back key: leaves a detail view for the page's own view and says so, or does nothing.
     virtual bool CloseDetails() { return false; }
+
+    /// The list that a drag moves now, if there is one.
+    virtual ScrollList* CurrentList() { return nullptr; }
+    /// In every frame in which a finger holds or moves that list.
+    virtual void OnDrag() {}
 };
 
 /// The quest page, which also counts the rewards for the menu's badge while it is hidden.
@@ -63,6 +69,8 @@ public:
     virtual void VIPCheck() = 0;
     /// Refreshes the amounts on the packs, whose bonus a purchase has changed. Called on any screen.
     virtual void RewardUpdate() = 0;
+    /// Changes between its lists without closing.
+    virtual void SwitchPage(Page page) = 0;
 };
 
 /// The main menu with the bar of balances, and the mask that covers the way to and from the table.

@@ -2,10 +2,12 @@
 
 #include "engine/scene/component_types.h"
 #include "game/hub/game_manager.h"
+#include "game/lobby/router/touch_manager.h"
 
 namespace game {
 
-void RegisterLobbyComponents([[maybe_unused]] engine::ComponentTypes& types,
-                             [[maybe_unused]] GameManager& hub) {}
+void RegisterLobbyComponents(engine::ComponentTypes& types, GameManager& hub) {
+    types.Register<TouchManager>("TouchManager", hub);
+}
 
 }  // namespace game

@@ -1,0 +1,134 @@
+#include "game/lobby/frame/scroll_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/engine.h"
+
+namespace game {
+namespace {
+
+/// The share of the remaining way, and of the remaining speed, that goes in a second.
+constexpr float kEasingRate = 10;
+/// A card list is thrown further by this much for each pixel of the finger's last movement.
+constexpr float kThrowPerPixel = 0.05F;
+/// Too little to see. Motion ends there, so that a list at rest causes no redrawing.
+constexpr float kNegligible = 0.002F;
+
+}  // namespace
+
+ScrollList::ScrollList(engine::Object& anchor, ScrollOptions options)
+    : anchor_(anchor), options_(std::move(options)), goal_(options_.rest) {
+    if (const auto& paging = options_.paging)
+        options_.far = -paging->length * static_cast<float>(paging->count - 1);
+}
+
+float ScrollList::Position() const {
+    return anchor_->LocalPosition()[AxisIndex()];
+}
+
+void ScrollList::Reset() {
+    page_ = 0;
+    held_ = false;
+    GlideTo(options_.rest);
+    Place(0);
+}
+
+void ScrollList::GlideTo(float goal) {
+    goal_ = goal;
+    touchDelta_ = 0;
+}
+
+void ScrollList::JumpTo(float position) {
+    GlideTo(position);
+    ClampGoal(0);
+    Place(goal_);
+}
+
+void ScrollList::TurnTo(int page) {
+    const Paging& paging = options_.paging.value();
+    page = std::clamp(page, 0, paging.count - 1);
+    GlideTo(-paging.length * static_cast<float>(page));
+    if (std::exchange(page_, page) != page && paging.onTurn) paging.onTurn(page);
+}
+
+void ScrollList::Update() {
+    if (held_) {
+        ClampGoal(options_.margin / WorldScale());
+        if (options_.paging) goal_ = std::max(goal_, options_.far);
+        Place(goal_);
+        return;
+    }
+    if (options_.paging) SettleOnPage();
+    ClampGoal(0);
+    const float position = engine::Lerp(Position(), goal_, FrameShare());
+    Place(std::abs(position - goal_) < kNegligible ? goal_ : position);
+}
+
+void ScrollList::Hold() {
+    // A flick often stands still for a frame before it lifts, so only a longer rest takes all the speed.
+    touchDelta_ = held_ ? engine::Lerp(touchDelta_, 0.0F, 3 * FrameShare()) : 0;
+    held_ = true;
+    goal_ = Position();
+}
+
+void ScrollList::Drag(engine::Vec2 distance) {
+    if (!held_) Hold();
+    touchDelta_ = distance[AxisIndex()] / WorldScale();
+    goal_ += touchDelta_;
+}
+
+void ScrollList::Release(float pixels) {
+    if (held_ && options_.axis == Axis::X) touchDelta_ *= pixels * kThrowPerPixel;
+    held_ = false;
+}
+
+void ScrollList::Coast() {
+    held_ = false;
+    touchDelta_ = engine::Lerp(touchDelta_, 0.0F, FrameShare());
+    if (options_.paging || std::abs(touchDelta_) < kNegligible) touchDelta_ = 0;
+    goal_ += touchDelta_;
+}
+
+float ScrollList::WorldScale() const {
+    return std::max(anchor_->WorldScale()[AxisIndex()], kNegligible);
+}
+
+float ScrollList::FrameShare() const {
+    return kEasingRate * anchor_->GetEngine().DeltaTime();
+}
+
+void ScrollList::ClampGoal(float margin) {
+    // A far end on the wrong side of the start belongs to a list too short to scroll.
+    const float low = options_.axis == Axis::X ? std::min(options_.far, options_.rest) : options_.rest;
+    const float high = options_.axis == Axis::X ? options_.rest : std::max(options_.far, options_.rest);
+    goal_ = std::clamp(goal_, low - margin, high + margin);
+}
+
+void ScrollList::SettleOnPage() {
+    const Paging& paging = options_.paging.value();
+    const float pulled = goal_ + paging.length * static_cast<float>(page_);
+    if (pulled <= -paging.threshold) return TurnTo(page_ + 1);
+    TurnTo(pulled >= paging.threshold ? page_ - 1 : page_);
+}
+
+void ScrollList::Place(float position) {
+    engine::Vec3 local = anchor_->LocalPosition();
+    local[AxisIndex()] = position;
+    anchor_->SetLocalPosition(local);
+    if (options_.fade) FadeCards(*options_.fade, position);
+}
+
+void ScrollList::FadeCards(const EdgeFade& fade, float position) {
+    const auto& cards = anchor_->Children();
+    const int count = static_cast<int>(cards.size());
+    const auto offset = [&](int index) { return position + fade.spacing * static_cast<float>(index); };
+    for (int i = 0; i < count; ++i) {
+        const float leaving = i < count - fade.window ? 1 + offset(i) / fade.length : 1;
+        const float entering = i >= fade.window ? (fade.lead - offset(i - fade.window)) / fade.length : 1;
+        cards[i]->SetAlpha(std::clamp(std::min(leaving, entering), 0.0F, 1.0F));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/scene/object.h"
+
+namespace game {
+
+enum class Axis { X, Y };
+
+/// Fades the cards, which are the anchor's children, as they pass either edge of a horizontal list.
+struct EdgeFade {
+    /// The distance between neighbouring cards, and the distance over which one fades.
+    float spacing = 5;
+    float length = 5;
+    /// While a card fades out on the left, the one this many places on fades in.
+    int window = 2;
+    /// The anchor's position at which the first of those begins to show.
+    float lead = 7.5F;
+};
+
+/// Makes a horizontal list rest on whole pages only, and never coast.
+struct Paging {
+    float length = 18;
+    int count = 1;
+    /// A drag at least this long turns the page.
+    float threshold = 4;
+    /// Told the new page, counted from 0.
+    std::function<void(int)> onTurn;
+};
+
+struct ScrollOptions {
+    Axis axis = Axis::X;
+    /// The anchor's position at the list's end: negative for cards, positive for rows.
+    float far = 0;
+    /// Its position at the list's start.
+    float rest = 0;
+    /// How far past either end it can be pulled, in world units.
+    float margin = 3;
+    std::optional<EdgeFade> fade;
+    std::optional<Paging> paging;
+};
+
+/// A list that follows the finger, coasts, and springs back within its ends, by moving the parent of its
+/// cards or rows. Lengths are in the anchor's local units, so they fit a screen of any shape as they are.
+class ScrollList {
+public:
+    ScrollList() = default;
+    ScrollList(engine::Object& anchor, ScrollOptions options);
+
+    engine::Object& Anchor() const { return *anchor_; }
+    float Position() const;
+    /// Where the anchor is heading.
+    float Goal() const { return goal_; }
+    int CurrentPage() const { return page_; }
+
+    /// For a list whose length is known only when it is filled.
+    void SetFar(float far) { options_.far = far; }
+    /// Stops it, with the anchor at 0 and heading for the start.
+    void Reset();
+    void GlideTo(float goal);
+    void JumpTo(float position);
+    /// Glides to a page of a paged list, or to the nearest that exists.
+    void TurnTo(int page);
+
+    /// Once per frame while it shows.
+    void Update();
+
+    // The router calls one of these in each frame.
+    /// A finger rests on it.
+    void Hold();
+    /// The finger has moved by so many world units.
+    void Drag(engine::Vec2 distance);
+    /// The finger was lifted after a last movement of that many pixels.
+    void Release(float pixels);
+    /// No finger is on it.
+    void Coast();
+
+private:
+    int AxisIndex() const { return options_.axis == Axis::X ? 0 : 1; }
+    float WorldScale() const;
+    float FrameShare() const;
+    void ClampGoal(float margin);
+    void SettleOnPage();
+    void Place(float position);
+    void FadeCards(const EdgeFade& fade, float position);
+
+    engine::Handle<engine::Object> anchor_;
+    ScrollOptions options_;
+    float goal_ = 0;
+    /// The last frame's movement, which carries on after the finger has gone.
+    float touchDelta_ = 0;
+    int page_ = 0;
+    bool held_ = false;
+};
+
+}  // namespace game

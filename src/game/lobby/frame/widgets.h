@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/object.h"
+
+// Shorthands for filling a page. A path that leads nowhere is a ContentError.
+namespace game {
+
+void SetText(engine::Object& root, std::string_view path, std::string_view text);
+void SetSprite(engine::Object& root, std::string_view path, std::string_view sprite);
+void SetShown(engine::Object& root, std::string_view path, bool shown);
+
+/// Shows a "parts/badge" with that number, or hides it when the number is not above 0.
+void SetBadge(engine::Object& badge, int count);
+
+}  // namespace game
