@@ -30,7 +30,8 @@ Configuration ReadConfiguration(const std::filesystem::path& file) {
     if (!json.is_object()) throw engine::StartUpError(file.string() + " cannot be read as a JSON object.");
 
     const engine::Data table(json, file.string());
-    table.AllowKeys({"backend", "hashKey", "appKey", "productPrefix", "leaderboard", "achievements", "defaultPhotoUrl"});
+    table.AllowKeys({"backend", "hashKey", "appKey", "productPrefix", "leaderboard", "achievements",
+                     "defaultPhotoUrl", "host"});
     game::GameConfig& game = configuration.game;
     ReadText(table, "backend", configuration.backendUrl);
     ReadText(table, "hashKey", game.projectHashKey);
@@ -39,6 +40,7 @@ Configuration ReadConfiguration(const std::filesystem::path& file) {
     ReadText(table, "leaderboard", game.leaderboard);
     ReadText(table, "defaultPhotoUrl", game.defaultPhotoUrl);
     if (const auto ids = table.Find("achievements")) ReadAchievements(*ids, game);
+    if (const auto host = table.Find("host")) configuration.host = host::Config::Read(*host);
     return configuration;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/hub/game_config.h"
+#include "host/config.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ struct Configuration {
     std::string backendUrl;
     /// Its hash key is needed for a shared server only.
     game::GameConfig game;
+    host::Config host;
 };
 
 /// The defaults when there is no such file; an error that names the place when it is malformed.

@@ -6,9 +6,12 @@
 
 namespace app {
 
-Game::Game(const engine::EngineSetup& setup, const Configuration& configuration, vintrel::Host* host)
-    : engine_(setup), backend_(configuration, engine_) {
-    vintrel::Vintrel::Create(engine_, {.host = host, .baseAddress = backend_.Url(), .backendName = backend_.Name()});
+Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
+    : engine_(setup),
+      backend_(configuration, engine_),
+      host_(engine_, {configuration.host, backend_.IsEmbedded() ? "" : backend_.Url(), backend_.HashKey()}) {
+    vintrel::Vintrel::Create(engine_,
+                             {.host = &host_, .baseAddress = backend_.Url(), .backendName = backend_.Name()});
 
     game::GameConfig config = configuration.game;
     config.projectHashKey = backend_.HashKey();

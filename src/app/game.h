@@ -5,13 +5,10 @@
 #include "app/backend_link.h"
 #include "app/configuration.h"
 #include "engine/engine.h"
+#include "host/desktop_host.h"
 
 namespace game {
 class GameManager;
-}
-
-namespace vintrel {
-class Host;
 }
 
 namespace app {
@@ -21,8 +18,7 @@ namespace app {
 class Game {
 public:
     /// Throws an error fit to show when the game cannot start. The embedded server runs on the setup's clock.
-    /// A test may hand in a `host` of its own, which must outlive the game.
-    explicit Game(const engine::EngineSetup& setup, const Configuration& configuration = {}, vintrel::Host* host = nullptr);
+    explicit Game(const engine::EngineSetup& setup, const Configuration& configuration = {});
     /// Quits as the player would, which gives the last upload its time.
     ~Game();
 
@@ -32,10 +28,12 @@ public:
 
     engine::Engine& GetEngine() { return engine_; }
     game::GameManager& Hub() { return *hub_; }
+    host::DesktopHost& Host() { return host_; }
 
 private:
     engine::Engine engine_;
     BackendLink backend_;
+    host::DesktopHost host_;
     std::unique_ptr<game::GameManager> hub_;
 };
 

@@ -13,7 +13,9 @@ struct Walk {
     void (*take)(Tour&);
 };
 
-constexpr Walk kWalks[] = {  // NOLINT(*-avoid-c-arrays): its length is its rows'.
+constexpr Walk kWalks[] = {
+    // NOLINT(*-avoid-c-arrays): its length is its rows'.
+    {"host", TourHost},
     {"menu", TourMenu},
 };
 

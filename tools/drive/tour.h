@@ -28,6 +28,7 @@ private:
 void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only = "");
 
 // The walks, one to a file of tour/.
+void TourHost(Tour& tour);
 void TourMenu(Tour& tour);
 
 }  // namespace drive

@@ -6,12 +6,12 @@
 #include "engine/storage/settings.h"
 #include "game/flow/version_control.h"
 #include "game/hub/avatars.h"
-#include "vintrel/vintrel.h"
-#include "vintrel/vintrel_gamble.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/progress.h"
 #include "game/hub/wallet.h"
 #include "record/save_text.h"
+#include "vintrel/vintrel.h"
+#include "vintrel/vintrel_gamble.h"
 
 namespace game {
 namespace {
@@ -30,15 +30,18 @@ void LoadRecord(GameManager& hub) {
     const std::string text = hub.Backend().GetGameData();
     std::optional<record::GameSave> save = record::DecodeSave(text);
 
-    if (!save && !engine::WriteFile(engine::UnusedPath(engine.GetFolders().data / "unreadable-save.txt"), text)) {
+    if (!save &&
+        !engine::WriteFile(engine::UnusedPath(engine.GetFolders().data / "unreadable-save.txt"), text)) {
         // Going on would overwrite the only copy.
-        hub.messages.Interrupt({.text = hub.texts.Message("TEXT_ERROR_SAVEFAILED"), .buttons = {BTN_TEXT_CLOSE, "Retry"}},
-                               [&engine](Answer answer) {
-                                   if (answer == Answer::No) engine.RequestQuit();
-                               });
+        hub.messages.Interrupt(
+            {.text = hub.texts.Message("TEXT_ERROR_SAVEFAILED"), .buttons = {BTN_TEXT_CLOSE, "Retry"}},
+            [&engine](Answer answer) {
+                if (answer == Answer::No) engine.RequestQuit();
+            });
         return;
     }
-    if (!save || engine.GetSettings().SetAsideFile()) hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEUNREADABLE"));
+    if (!save || engine.GetSettings().SetAsideFile())
+        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEUNREADABLE"));
 
     hub.gameSave = std::move(save).value_or(record::GameSave{});
     hub.recordLoaded = true;
@@ -97,8 +100,6 @@ void FinalSetUp(GameManager& hub) {
 }
 
 void QueryPrices(GameManager& hub) {
-    // Without a host no answer would come.
-    if (!hub.Backend().GetHost()) return VersionUpdate(hub);
     hub.store.QueryPrices();
 }
 
@@ -135,7 +136,8 @@ void OnLoginSuccess(GameManager& hub, bool success) {
     if (!hub.IsAt(CurrentScene::Init, State::WaitingForCallBack)) return;
 
     hub.sceneState = success ? State::LoadingSave : State::Initialization;
-    if (success && std::exchange(hub.firstBootUp, false)) hub.GetEngine().GetSettings().SetBool("FirstBootUp", false);
+    if (success && std::exchange(hub.firstBootUp, false))
+        hub.GetEngine().GetSettings().SetBool("FirstBootUp", false);
 }
 
 }  // namespace game

@@ -2,11 +2,11 @@
 
 #include "game/flow/table_road.h"
 #include "game/hub/advertisements.h"
-#include "vintrel/vintrel.h"
-#include "vintrel/vintrel_gamble.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
 #include "record/amount_text.h"
+#include "vintrel/vintrel.h"
+#include "vintrel/vintrel_gamble.h"
 
 namespace game {
 namespace {
@@ -36,8 +36,6 @@ void Enter(GameManager& hub, MenuScreen& menu) {
     menu.ButtonIn();
     menu.UpdateIcons();
     hub.Backend().GetLobbyPopupMessage(hub.gameManager_Obj, "OnMessageCallBack", hub.hasPlayed);
-    // Without a host no answer would come.
-    if (!hub.Backend().GetHost()) OnMessageCallBack(hub, {});
     menu.StartRoutine(WelcomeDoubleCoinOffer(hub));
 }
 
@@ -72,12 +70,16 @@ void CloseUp(GameManager& hub, MenuScreen& menu) {
 Message PurchaseOffer(const GameManager& hub) {
     const record::GameSave& save = hub.gameSave;
     Message offer{.text = hub.texts.Other("IAB_Message_3"), .kind = BoxKind::PurchaseOffer};
-    if (save.buyTime == record::kNeverBought) offer = {.text = hub.texts.Other("IAB_Message_1"), .kind = BoxKind::FirstPurchaseOffer};
-    if (save.buyTime == 0) offer = {.text = hub.texts.Other("IAB_Message_2"), .kind = BoxKind::DailyPurchaseOffer};
+    if (save.buyTime == record::kNeverBought)
+        offer = {.text = hub.texts.Other("IAB_Message_1"), .kind = BoxKind::FirstPurchaseOffer};
+    if (save.buyTime == 0)
+        offer = {.text = hub.texts.Other("IAB_Message_2"), .kind = BoxKind::DailyPurchaseOffer};
 
     const int diamonds = record::kDiamondPacks.at(record::OfferedPack(save)).diamonds;
-    for (const char* placeholder : {"[pile]", "[pouch]"}) offer.text = Fill(offer.text, placeholder, record::GroupedNumber(diamonds));
-    offer.text = Fill(offer.text, "[total]", record::GroupedNumber(record::WithPurchaseBonus(save, diamonds)));
+    for (const char* placeholder : {"[pile]", "[pouch]"})
+        offer.text = Fill(offer.text, placeholder, record::GroupedNumber(diamonds));
+    offer.text =
+        Fill(offer.text, "[total]", record::GroupedNumber(record::WithPurchaseBonus(save, diamonds)));
     return offer;
 }
 
@@ -116,7 +118,8 @@ void OnMessageCallBack(GameManager& hub, const std::vector<std::string>& fields)
     if (fields.size() < kFields) return;
 
     const bool isPurchase = fields[kMarker] == "purchaseDiscount";
-    Message message = isPurchase ? PurchaseOffer(hub) : Message{.text = fields[kText], .kind = BoxKind::LobbyMessage};
+    Message message =
+        isPurchase ? PurchaseOffer(hub) : Message{.text = fields[kText], .kind = BoxKind::LobbyMessage};
     message.buttons = {fields[kLeftLabel], fields[kRightLabel]};
     hub.messages.Interrupt(std::move(message), [&hub, isPurchase](Answer answer) {
         if (answer == Answer::No) return;

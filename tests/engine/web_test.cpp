@@ -1,0 +1,91 @@
+#include "engine/net/web.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using httplib::Request;
+using httplib::Response;
+
+class WebTest : public ::testing::Test {
+protected:
+    WebTest() {
+        server_.Post("/echo", [](const Request& in, Response& out) { out.body = in.get_param_value("a&b"); });
+        server_.Get("/large", [](const Request&, Response& out) { out.body.assign(100'000, 'x'); });
+        server_.Get("/to",
+                    [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("url")); });
+        server_.Get("/stall", [this](const Request&, Response&) { over_.wait(false); });
+        base = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+
+    ~WebTest() override {
+        over_ = true;
+        over_.notify_all();
+        server_.stop();
+    }
+
+    WebRequest Await(const WebRequestPtr& request) {
+        EXPECT_TRUE(web.WaitUntilIdle(30s));
+        EXPECT_TRUE(request->done);
+        return *request;
+    }
+
+    Web web;
+    std::string base;
+
+private:
+    httplib::Server server_;
+    std::atomic<bool> over_ = false;
+    std::jthread thread_;
+};
+
+TEST_F(WebTest, PostsAnyBytesToThisMachinePastAProxy) {
+    const std::string value("1+1=2 & 玩家%\0!", 17);
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    const WebRequest answer = Await(web.Post(base + "/echo", {{"first", ""}, {"a&b", value}}));
+    unsetenv("http_proxy");
+    EXPECT_EQ(answer.error, "");
+    EXPECT_EQ(answer.body, value);
+    EXPECT_EQ(answer.progress, 1);
+}
+
+TEST_F(WebTest, FollowsRedirectsAndBoundsTheAnswer) {
+    EXPECT_EQ(Await(web.Get(base + "/to?url=/large", {.maxBytes = 100'000})).body.size(), 100'000U);
+    const WebRequest tooLarge = Await(web.Get(base + "/large", {.maxBytes = 99'999}));
+    EXPECT_NE(tooLarge.error, "");
+    EXPECT_EQ(tooLarge.body, "");
+}
+
+TEST_F(WebTest, EveryFailureEndsWithAnError) {
+    const std::vector<std::pair<std::string, long>> cases{
+        {base + "/missing", 404},  {base + "/to?url=file:///etc/passwd", 302},
+        {"file:///etc/passwd", 0}, {"http://127.0.0.1:1/", 0},
+        {"not an address", 0},     {"", 0},
+        {base + "/stall", 0}};
+    for (const auto& [url, status] : cases) {
+        const WebRequest answer = Await(web.Get(url, {.timeout = url.ends_with("stall") ? 1s : 30s}));
+        EXPECT_NE(answer.error, "") << url;
+        EXPECT_EQ(answer.status, status) << url;
+        EXPECT_EQ(answer.body, "") << url;
+    }
+}
+
+TEST_F(WebTest, AStalledRequestHoldsUpNoOtherAndEndsWhenLetGo) {
+    WebRequestPtr stalled = web.Get(base + "/stall");
+    const WebRequestPtr other = web.Get(base + "/large");
+    while (!other->done) EXPECT_FALSE(web.WaitUntilIdle(5ms));
+    EXPECT_EQ(web.PendingCount(), 1);
+    stalled.reset();
+    EXPECT_TRUE(web.WaitUntilIdle(0ms));
+}
+
+}  // namespace
+}  // namespace engine
