@@ -1,6 +1,9 @@
 #include "game/hub/notifications.h"
 
+#include <cmath>
+
 #include "game/hub/game_manager.h"
+#include "record/converters.h"
 #include "vintrel/vintrel_gamble.h"
 #include "vintrel/vintrel.h"
 
@@ -12,23 +15,26 @@ constexpr const char* kSignInToday = "4000";
 constexpr const char* kSignInDaily = "4001";
 constexpr int kReminderHour = 19;
 
-void Plan(GameManager& hub, const char* id, std::string_view textKey, std::int64_t delay, int repeat = 0) {
-    hub.Backend().RegisterNotification(id, "icon", hub.texts.Other("Game"), hub.texts.Text("Notification", textKey),
-                                       static_cast<int>(delay), repeat);
-}
-
 }  // namespace
+
+std::vector<Reminder> PlanReminders(record::Timestamp now, float chestCooldown, bool signedInToday) {
+    const auto untilEvening = [now](int daysLater) { return static_cast<int>(record::LocalHour(now, daysLater, kReminderHour) - now); };
+
+    std::vector<Reminder> plan;
+    if (chestCooldown > 0) plan.push_back({kChestReady, "Chest", record::ConvertInt(std::floor(chestCooldown))});
+    if (!signedInToday && untilEvening(0) > 0) plan.push_back({kSignInToday, "SignIn", untilEvening(0)});
+    plan.push_back({kSignInDaily, "SignIn", untilEvening(1), record::kSecondsPerDay});
+    return plan;
+}
 
 void RegisterNotifications(GameManager& hub) {
     if (!hub.bootupComplete) return;
+
     CancelAllNotifications(hub);
-
-    if (const float cooldown = hub.Gamble().TreasureCooldown(); cooldown > 0) Plan(hub, kChestReady, "Chest", static_cast<std::int64_t>(cooldown));
-
-    const record::Timestamp now = hub.Now();
-    const record::Timestamp untilTonight = record::LocalHour(now, 0, kReminderHour) - now;
-    if (!hub.isSignedInToday && untilTonight > 0) Plan(hub, kSignInToday, "SignIn", untilTonight);
-    Plan(hub, kSignInDaily, "SignIn", record::LocalHour(now, 1, kReminderHour) - now, record::kSecondsPerDay);
+    for (const Reminder& reminder : PlanReminders(hub.Now(), hub.Gamble().TreasureCooldown(), hub.isSignedInToday)) {
+        hub.Backend().RegisterNotification(std::string(reminder.id), "icon", hub.texts.Other("Game"),
+                                           hub.texts.Text("Notification", reminder.textKey), reminder.delay, reminder.repeat);
+    }
 }
 
 void CancelAllNotifications(GameManager& hub) {
