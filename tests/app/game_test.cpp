@@ -1,0 +1,122 @@
+#include "app/game.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "drive/player.h"
+#include "engine/storage/files.h"
+#include "game/hub/wallet.h"
+#include "server/server.h"
+
+namespace app {
+namespace {
+
+using game::CurrentScene;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* kHashKey = "a key for tests";
+
+Configuration SharedServerAt(std::string url) {
+    return {.backendUrl = std::move(url), .game = {.projectHashKey = kHashKey}};
+}
+
+/// Plays long enough to gain some diamonds, and returns how many the player then has.
+int PlayAndGain(const drive::PlayerSetup& setup, int diamonds) {
+    drive::Player player(setup);
+    player.WaitFor(CurrentScene::Menu);
+    player.Save().HasAskDoubleCoin = true;
+    DiamondUpdate(player.Hub(), diamonds, game::Save::Yes);
+    return player.Save().Diamond;
+}
+
+/// No file can grow while it lives.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit none{0, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit limit_{};
+};
+
+TEST(Game, EachBackendHasARecordOfItsOwn) {
+    const engine::TemporaryFolder folder;
+    const server::Server shared({.database = ":memory:", .hashKey = kHashKey});
+
+    EXPECT_EQ(PlayAndGain({.dataFolder = folder.Path()}, 7), 7);
+    EXPECT_EQ(PlayAndGain({SharedServerAt(shared.Url()), folder.Path()}, 100), 100);
+    EXPECT_EQ(PlayAndGain({.dataFolder = folder.Path()}, 1), 8);
+}
+
+TEST(Game, AKnownPlayerBootsAndSavesWithTheSharedServerDown) {
+    const engine::TemporaryFolder folder;
+    std::optional<server::Server> shared(server::Options{.database = ":memory:", .hashKey = kHashKey});
+    const drive::PlayerSetup setup{SharedServerAt(shared->Url()), folder.Path()};
+    PlayAndGain(setup, 5);
+
+    shared.reset();
+    PlayAndGain(setup, 5);
+    drive::Player player(setup);
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Diamond, 10);
+}
+
+TEST(Game, AFullDiskIsToldOnceAndTheNextSaveCatchesUp) {
+    drive::Player player;
+    player.WaitFor(CurrentScene::Menu);
+    game::Messages& messages = player.Hub().messages;
+    {
+        const FullDisk full;
+        for (int save = 0; save < 3; ++save) DiamondUpdate(player.Hub(), 1, game::Save::Yes);
+    }
+    ASSERT_TRUE(messages.Showing());
+    EXPECT_THAT(messages.Showing()->text, HasSubstr("could not be saved"));
+    messages.Dismiss();
+    EXPECT_FALSE(messages.Showing());
+
+    player.Hub().SaveGame();
+    player.Restart();
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Diamond, 3);
+}
+
+TEST(Game, RefusesToStartWithAReason) {
+    const drive::Player first;
+    const std::pair<drive::PlayerSetup, const char*> cases[] = {
+        {{SharedServerAt("file:///etc/passwd")}, "http://"},
+        {{{.backendUrl = "https://example.org"}}, "POMQUILL_HASH_KEY"},
+        {{.dataFolder = first.DataFolder()}, first.DataFolder().c_str()},
+    };
+    for (const auto& [setup, reason] : cases)
+        EXPECT_THAT([&] { drive::Player{setup}; }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+}
+
+TEST(Configuration, IsOptionalAndNamesWhatIsWrong) {
+    const engine::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / kConfigurationFile;
+    const auto read = [&](std::string_view text) {
+        EXPECT_TRUE(engine::WriteFile(file, text));
+        return ReadConfiguration(file);
+    };
+    EXPECT_EQ(ReadConfiguration(file).game.appKey, "pomquill_tw");
+    EXPECT_EQ(read(R"({"backend": "http://club", "hashKey": "k"})").game.projectHashKey, "k");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "config.json"}, {R"({"hashkey": "k"})", "hashkey"}, {R"({"backend": 7})", "backend"}, {R"({"achievements": []})", "eight"}};
+    for (const auto& [text, reason] : cases)
+        EXPECT_THAT([&] { read(text); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+}
+
+}  // namespace
+}  // namespace app
