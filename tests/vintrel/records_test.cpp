@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "binary_stream.h"
+#include "device.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+#include "vintrel/storage/stored_forms.h"
+
+namespace vintrel::testing {
+namespace {
+
+using nlohmann::json;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(Records, AreStoredInTheirFixedFormsAndSurviveARestart) {
+    Device device;
+    EXPECT_EQ(device->GetGameData(), "{}");
+    EXPECT_EQ(device->GetUserName(), std::nullopt);
+    EXPECT_EQ(device->GetTimerInterval("chest"), -1);
+
+    device->SaveGameData(R"({"coins": 1.5e300})");
+    device->SetGameDataVersion(1);
+    device->AddAppendData("extra", {{"a", 1}});
+    device->ScheduleTimer("chest", 60);
+    device->RatingApp();
+    device->RememberUser(12, "小😀");
+    device.engine.clock.Advance(0.5);
+    device.Restart();
+
+    const engine::Settings& settings = device.engine->GetSettings();
+    const json expected = json::parse(R"({"fileDataVersion": 1, "gameToken": "", "gameID": "",
+        "gameData": {"coins": 1.5e300}, "gameDataVersion": 1, "gameRate": true,
+        "timeCounters": {"chest": "-8584016069454775808"}, "appendData": {"extra": {"a": 1}}})");
+    EXPECT_EQ(json::parse(settings.GetString("Brisvane")), expected);
+    EXPECT_EQ(json::parse(device->GetUploadData()), expected);
+    EXPECT_THAT(settings.GetString("BrisvaneSystem"),
+                HasSubstr("\\u0022\\u5C0F\\uD83D\\uDE00\\u0022\\u007D"));
+    EXPECT_EQ(device->GetTimerInterval("chest"), 60.5);
+    EXPECT_EQ(device->GetUID(), 12);
+    EXPECT_EQ(device->GetUserName(), "小😀");
+}
+
+TEST(Records, ASaveThatCannotBeNestedCostsOnlyItself) {
+    for (const std::string& save : {std::string("not JSON"), std::string(64, '[') + std::string(64, ']')}) {
+        Device device;
+        device->SetGameDataVersion(4);
+        device->SaveGameData(save);
+        device.Restart();
+        EXPECT_EQ(device->GetGameData(), "null");
+        EXPECT_EQ(device->GetGameDataVersion(), 4);
+    }
+}
+
+TEST(Records, AnUnreadableRecordIsKeptOnceForItsOwnerAlone) {
+    Device device;
+    device.engine->GetSettings().SetString("Brisvane", R"({"gameData": {"coins": 9)");
+    device.engine->GetSettings().SetString("BrisvaneSystem", "\\uD83D\\u0041");
+    device.Restart();
+    device.Restart();
+
+    EXPECT_EQ(device->GetGameData(), "{}");
+    EXPECT_EQ(device->GetUID(), 0);
+    EXPECT_THAT(device.KeptCopies(), ElementsAre(R"({"gameData": {"coins": 9)"));
+    using std::filesystem::perms;
+    EXPECT_EQ(status(device.engine->GetFolders().data / "record-copy.json").permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+TEST(Records, TheOldFileIsConvertedOnceAndOnlyWhenItReadsWhole) {
+    Device device;
+    const auto file = device.engine->GetFolders().data / "Brisvane";
+    const std::string whole = OldRecordFile(R"({"coins":7})");
+    for (const std::string& bad : {whole.substr(0, 150), OldRecordFile("{broken")}) {
+        ASSERT_TRUE(engine::WriteFile(file, bad));
+        device.Restart();
+        EXPECT_EQ(device->GetGameData(), "{}");
+        EXPECT_TRUE(exists(file));
+    }
+
+    ASSERT_TRUE(engine::WriteFile(file, whole));
+    device.Restart();
+    EXPECT_FALSE(exists(file));
+    EXPECT_EQ(device->GameFile().gameToken, "old-token");
+    EXPECT_EQ(device->GetGameData(), R"({"coins":7})");
+    EXPECT_EQ(device->GetGameDataVersion(), 3);
+    EXPECT_EQ(device->GetTimerInterval("signin_next"), 60);
+    EXPECT_TRUE(device->IsRatingApp());
+
+    ASSERT_TRUE(engine::WriteFile(file, OldRecordFile("{}")));
+    device.Restart();
+    EXPECT_TRUE(exists(file));
+    EXPECT_EQ(device->GetGameData(), R"({"coins":7})");
+}
+
+TEST(Records, TheServersOwnFormKeepsTheExtraTablesAndDropsTheTimers) {
+    Device device;
+    FileData file{.gameRate = true, .timeCounters = {{"old", "1"}}, .appendData = {{"extra", "{}"}}};
+    file.toObjectFromNet(
+        Table(R"({"game_token": "t", "game_id": "i", "game_version": "2", "game_data": [1]})",
+              device.Gamble().Client()));
+    EXPECT_EQ(file.toJson(), json::parse(R"({"fileDataVersion": 1, "gameToken": "t", "gameID": "i",
+        "gameData": [1], "gameDataVersion": 2, "gameRate": false, "timeCounters": {}, "appendData": {"extra": {}}})"));
+}
+
+TEST(Records, Md5SumIsOfUtf16) {
+    EXPECT_EQ(GetMd5Sum("a小"), "2416dee2b41a9122852fa83569174d00");
+}
+
+}  // namespace
+}  // namespace vintrel::testing
