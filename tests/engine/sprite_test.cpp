@@ -58,9 +58,10 @@ TEST(Sprites, AreDrawnByLayerOrderDepthAndPlaceInTheTree) {
 }
 
 TEST(Sprites, ShowNoSeamsBetweenSlicesAndNoDarkFringes) {
-    for (const std::string turn : {"0", "17"}) {
-        DrawnScene scene(R"({"position": [0.033, 0.071], "scale": 7.3, "alpha": 0.5, "rotation": )" + turn +
-                         R"(, "sprite": {"name": "white", "mode": "sliced", "size": [1.07, 1.13]}})");
+    DrawnScene scene(R"({"position": [0.033, 0.071], "scale": 7.3, "alpha": 0.5,
+                         "sprite": {"name": "white", "mode": "sliced", "size": [1.07, 1.13]}})");
+    for (int turn = 0; turn < 90; ++turn) {
+        scene.Root().SetLocalEulerAngles({0, 0, turn});
         const Picture picture = scene.Capture();
         for (int y = 30; y < 78; ++y) {
             for (int x = 72; x < 120; ++x) ASSERT_EQ(PixelAt(picture, x, y), 0x7f7f7fU) << turn << ": " << x << " " << y;

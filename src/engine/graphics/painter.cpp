@@ -85,7 +85,8 @@ Layer Tinted(const Layer& layer, Color color, Size size) {
 /// How much of each pixel a turned quad covers: all or nothing when it is joined to others.
 Layer Shape(const Quad& quad, const PixelBox& box) {
     const auto corner = [&](float x, float y) {
-        const Vec2 point = quad.origin + quad.across * x + quad.down * y;
+        // On a coarse grid, neighbours agree on the corners they share despite their rounding errors.
+        const Vec2 point = glm::round((quad.origin + quad.across * x + quad.down * y) * 8.0F) / 8.0F;
         return pixman_point_fixed_t{pixman_double_to_fixed(point.x), pixman_double_to_fixed(point.y)};
     };
     const std::array<pixman_triangle_t, 2> halves{{{corner(0, 0), corner(1, 0), corner(1, 1)},
