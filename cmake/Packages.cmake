@@ -16,6 +16,6 @@ find_package(utf8cpp REQUIRED)
 
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET fontconfig freetype2 harfbuzz)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(Pixman REQUIRED IMPORTED_TARGET pixman-1)
+pkg_check_modules(Pixels REQUIRED IMPORTED_TARGET pixman-1 libpng)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer vorbisfile)

@@ -1,6 +1,10 @@
 #include "engine/graphics/picture.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include "engine/storage/files.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -23,6 +27,25 @@ TEST(Picture, RefusesWhatIsDamagedOrOversized) {
     EXPECT_FALSE(DecodePicture("\xff\xd8\xff\xff\xff\xe0\xff\xff"));
     EXPECT_TRUE(DecodePicture(EncodePng(ResizeBilinear(kRedToClearBlue, kMaxPictureSide, 1))));
     EXPECT_FALSE(DecodePicture(EncodePng(ResizeBilinear(kRedToClearBlue, kMaxPictureSide + 1, 1))));
+}
+
+TEST(Picture, DecodesAJpegUnlessItClaimsToBeOversized) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "orange.jpg";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 240, 120, 0));
+    IMG_SaveJPG(surface, file.c_str(), 95);
+    SDL_FreeSurface(surface);
+    std::string jpeg = ReadFile(file).value();
+
+    const Picture picture = DecodePicture(jpeg).value();
+    EXPECT_EQ(picture.width, 5);
+    EXPECT_NEAR(picture.pixels[0], 240, 4);
+    EXPECT_EQ(picture.pixels[3], 255);
+
+    const std::size_t heightsHighByte = jpeg.find("\xff\xc0") + 5;
+    jpeg[heightsHighByte] = 0x20;
+    EXPECT_FALSE(DecodePicture(jpeg));
 }
 
 TEST(Picture, ResizingBlendsNeighboursAndKeepsTheEdges) {

@@ -36,8 +36,8 @@ public:
         if (server_ < 0) throw std::runtime_error("No process");
         if (server_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", shape.c_str(), "-fbdir", folder_.Path().c_str(),
-                   "-nolisten", "tcp", "-noreset", "-nocursor", nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", shape.c_str(), "-fbdir",
+                   folder_.Path().c_str(), "-nolisten", "tcp", "-noreset", "-nocursor", nullptr);
             _exit(EXIT_FAILURE);
         }
         close(ends[1]);
@@ -56,11 +56,13 @@ public:
     /// Whether the top left of the screen, moved by `offset`, shows `picture`.
     bool Shows(const Picture& picture, Size offset = {0, 0}) const {
         const std::string dump = ReadFile(folder_.Path() / "Xvfb_screen0").value();
-        const auto* pixels = reinterpret_cast<const std::uint8_t*>(dump.data() + dump.size()) - kDesktop.x * kDesktop.y * 4;
+        const auto* pixels =
+            reinterpret_cast<const std::uint8_t*>(dump.data() + dump.size()) - kDesktop.x * kDesktop.y * 4;
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
                 const auto* bgr = pixels + ((y + offset.y) * kDesktop.x + x + offset.x) * 4;
-                if (static_cast<unsigned>(bgr[2] << 16U | bgr[1] << 8U | bgr[0]) != PixelAt(picture, x, y)) return false;
+                if (static_cast<unsigned>(bgr[2] << 16U | bgr[1] << 8U | bgr[0]) != PixelAt(picture, x, y))
+                    return false;
             }
         }
         return true;
@@ -76,16 +78,19 @@ protected:
     void SetUp() override {
         unsetenv("SDL_VIDEODRIVER");
         setenv("SDL_RENDER_DRIVER", "software", 1);
-        // The session's message bus is no part of the test, and its library never frees its memory.
+        // Keeps the desktop's own input method away from the typed keys.
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         const auto resources = TestEngine()->GetResources().Locate("sprites.json").value().parent_path();
 
         display_ = OpenWindow({.title = "Window test", .size = kScreen});
-        engine_ = std::make_unique<Engine>(EngineSetup{*display_, *speaker_, clock_, Folders::Under(folder_.Path()), resources});
+        engine_ = std::make_unique<Engine>(
+            EngineSetup{*display_, *speaker_, clock_, Folders::Under(folder_.Path()), resources});
         Xdotool("search --sync --name 'Window test' windowmove 0 0 windowfocus");
     }
 
-    static void Xdotool(const std::string& arguments) { ASSERT_EQ(std::system(("timeout 60 xdotool " + arguments).c_str()), 0); }
+    static void Xdotool(const std::string& arguments) {
+        ASSERT_EQ(std::system(("timeout 60 xdotool " + arguments).c_str()), 0);
+    }
 
     bool RunUntil(const std::function<bool()>& done) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -100,7 +105,9 @@ protected:
     /// The object that the next touch goes down on.
     Object* NextTouched() {
         const Input& input = engine_->GetInput();
-        if (!RunUntil([&] { return !input.Touches().empty() && input.Touches()[0].phase == TouchPhase::Began; })) return nullptr;
+        if (!RunUntil(
+                [&] { return !input.Touches().empty() && input.Touches()[0].phase == TouchPhase::Began; }))
+            return nullptr;
         return Raycast(*engine_, input.Touches()[0].position);
     }
 

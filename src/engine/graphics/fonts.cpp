@@ -57,10 +57,11 @@ private:
     }
 
     Typeface* Match(const Pattern& pattern) {
-        FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+        if (!config_) config_.reset(FcInitLoadConfigAndFonts());
+        FcConfigSubstitute(config_.get(), pattern.get(), FcMatchPattern);
         FcDefaultSubstitute(pattern.get());
         FcResult result{};
-        const Pattern match(FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
+        const Pattern match(FcFontMatch(config_.get(), pattern.get(), &result), FcPatternDestroy);
         FcChar8* path = nullptr;
         int index = 0;
         if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) return nullptr;
@@ -72,6 +73,7 @@ private:
         return entry->second.get();
     }
 
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config_{nullptr, FcConfigDestroy};
     std::map<std::pair<std::string, int>, std::unique_ptr<Typeface>> opened_;
     std::map<std::string_view, Typeface*> named_;
     std::map<std::pair<char32_t, std::string_view>, Typeface*> having_;
@@ -108,7 +110,8 @@ GlyphImage Fonts::Image(const ShapedGlyph& glyph, const GlyphForm& form) {
     if (const auto found = recent_.images.find(key); found != recent_.images.end()) return found->second;
 
     const auto old = older_.images.find(key);
-    GlyphImage image = old != older_.images.end() ? old->second : glyph.typeface->Rasterise(glyph.index, form);
+    GlyphImage image =
+        old != older_.images.end() ? old->second : glyph.typeface->Rasterise(glyph.index, form);
     const std::size_t bytes = kEntryBytes + (image.bitmap ? image.bitmap->bytes.size() : 0);
     if (recent_.bytes + bytes > kCacheBytes / 2) older_ = std::exchange(recent_, {});
     recent_.images.emplace(key, image);

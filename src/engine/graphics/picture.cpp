@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/graphics/pixel_view.h"
 
@@ -11,15 +12,8 @@ namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::string_view kJpegStart = "\xff\xd8";
-
-/// The codecs would otherwise start on first use, which is not safe between threads.
-void StartCodecs() {
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-}
 
 /// Bytes beyond the end count as missing digits.
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -34,17 +28,14 @@ bool Allowed(std::uint32_t width, std::uint32_t height) {
     return std::min(width, height) > 0 && std::max(width, height) <= kMaxPictureSide;
 }
 
-bool PngFits(std::string_view bytes) {
-    return Allowed(BigEndian(bytes, kPngStart.size(), 4), BigEndian(bytes, kPngStart.size() + 4, 4));
-}
-
 /// Walks the segments to the frame header, which holds the size.
 bool JpegFits(std::string_view bytes) {
     std::size_t at = kJpegStart.size();
     while (BigEndian(bytes, at, 1) == 0xff) {
         const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
         const bool isTable = marker == 0xc4 || marker == 0xc8 || marker == 0xcc;
-        if (marker >> 4U == 0xc && !isTable) return Allowed(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        if (marker >> 4U == 0xc && !isTable)
+            return Allowed(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
         // These have no length, so the decoder would find other segments than this walk does.
         if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xda)) return false;
         at += marker == 0xff ? 1 : 2 + BigEndian(bytes, at + 2, 2);
@@ -52,52 +43,63 @@ bool JpegFits(std::string_view bytes) {
     return false;
 }
 
-Surface Decode(std::string_view bytes) {
-    const bool png = bytes.starts_with(kPngStart) && PngFits(bytes);
-    const bool jpeg = bytes.starts_with(kJpegStart) && JpegFits(bytes);
-    if ((!png && !jpeg) || bytes.size() > INT_MAX) return {nullptr, SDL_FreeSurface};
-    StartCodecs();
-    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    return {png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
-}
-
 Picture Blank(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
 }
 
 PixelView View(const Picture& picture) {
-    return ViewPixels(PIXMAN_a8b8g8r8, {picture.width, picture.height}, picture.pixels.data(), picture.width * 4);
+    return ViewPixels(PIXMAN_a8b8g8r8, {picture.width, picture.height}, picture.pixels.data(),
+                      picture.width * 4);
+}
+
+std::optional<Picture> DecodeJpeg(std::string_view bytes) {
+    if (!JpegFits(bytes) || bytes.size() > INT_MAX) return std::nullopt;
+    // The codec would otherwise start on first use, which is not safe between threads.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface surface(IMG_LoadTyped_RW(stream, 1, "JPG"), SDL_FreeSurface);
+    if (!surface) return std::nullopt;
+    Picture picture = Blank(surface->w, surface->h);
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4) != 0) {
+        return std::nullopt;
+    }
+    return picture;
+}
+
+/// Straight into the picture: a second copy of a page of sprites would double the time to load it.
+std::optional<Picture> DecodePng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reader(&image, png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ||
+        !Allowed(image.width, image.height)) {
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Picture picture = Blank(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return std::nullopt;
+    return picture;
 }
 
 }  // namespace
 
 std::optional<Picture> DecodePicture(std::string_view bytes) {
-    Surface surface = Decode(bytes);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-    Picture picture = Blank(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4);
-    return picture;
+    return bytes.starts_with(kJpegStart) ? DecodeJpeg(bytes) : DecodePng(bytes);
 }
 
 std::string EncodePng(const Picture& picture) {
     if (picture.pixels.empty()) return {};
-    StartCodecs();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()), picture.width,
-                                                             picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    std::string png;
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &png;
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(SDL_GetError());
-    return png;
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(picture.width),
+                    .height = static_cast<png_uint_32>(picture.height),
+                    .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string png(size, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, picture.pixels.data(), 0, nullptr)) {
+        throw std::runtime_error(image.message);
+    }
+    return png.substr(0, size);
 }
 
 Picture ResizeBilinear(const Picture& picture, int width, int height) {

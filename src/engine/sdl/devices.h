@@ -27,6 +27,7 @@ std::unique_ptr<Speaker> OpenSpeaker();
 std::unique_ptr<Speaker> OpenSilentSpeaker();
 
 /// Runs frames in real time, at most 60 a second, until the engine is asked to quit.
+/// While nothing happens it runs 20 a second, and any input wakes it at once.
 void RunUntilQuit(Engine& engine);
 
 }  // namespace engine
