@@ -103,6 +103,10 @@ public:
     void SetPosition(Vec3 position);
     Vec3 EulerAngles() const;
     void SetEulerAngles(Vec3 degrees);
+    /// Moves it along its own axes, in world units.
+    void Translate(Vec3 distance);
+    /// Turns it about its own axes.
+    void Rotate(Vec3 degrees);
     Vec3 WorldScale() const;
     const glm::mat4& LocalToWorld() const;
     Vec3 TransformPoint(Vec3 local) const;

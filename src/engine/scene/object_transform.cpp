@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
 #include <glm/matrix.hpp>
 
 #include "engine/scene/object.h"
@@ -9,7 +10,7 @@ namespace engine {
 namespace {
 
 /// About z first, then x, then y.
-glm::mat4 Rotate(glm::mat4 matrix, Vec3 degrees) {
+glm::mat4 Turned(glm::mat4 matrix, Vec3 degrees) {
     if (degrees.y != 0) matrix = glm::rotate(matrix, glm::radians(degrees.y), {0, 1, 0});
     if (degrees.x != 0) matrix = glm::rotate(matrix, glm::radians(degrees.x), {1, 0, 0});
     if (degrees.z != 0) matrix = glm::rotate(matrix, glm::radians(degrees.z), {0, 0, 1});
@@ -35,7 +36,7 @@ void Object::ForgetWorldTransform() {
 const glm::mat4& Object::LocalToWorld() const {
     if (!localToWorld_) {
         const glm::mat4 above = parent_ ? parent_->LocalToWorld() : glm::mat4(1);
-        localToWorld_ = glm::scale(Rotate(glm::translate(above, position_ + offset_), angles_), scale_);
+        localToWorld_ = glm::scale(Turned(glm::translate(above, position_ + offset_), angles_), scale_);
     }
     return *localToWorld_;
 }
@@ -47,7 +48,8 @@ Vec3 Object::TransformPoint(Vec3 local) const {
 Rect Object::TransformRect(const Rect& local) const {
     const glm::mat4& matrix = LocalToWorld();
     const Vec2 center = TransformPoint({local.Center(), 0});
-    const Vec2 half = (glm::abs(Vec2(matrix[0])) * local.width + glm::abs(Vec2(matrix[1])) * local.height) / 2.0F;
+    const Vec2 half =
+        (glm::abs(Vec2(matrix[0])) * local.width + glm::abs(Vec2(matrix[1])) * local.height) / 2.0F;
     return Rect::Between(center - half, center + half);
 }
 
@@ -70,6 +72,17 @@ Vec3 Object::EulerAngles() const {
 
 void Object::SetEulerAngles(Vec3 degrees) {
     SetLocalEulerAngles(parent_ ? degrees - parent_->EulerAngles() : degrees);
+}
+
+void Object::Translate(Vec3 distance) {
+    SetPosition(Position() + glm::mat3(Turned(glm::mat4(1), EulerAngles())) * distance);
+}
+
+void Object::Rotate(Vec3 degrees) {
+    Vec3 radians{0};
+    glm::extractEulerAngleYXZ(Turned(Turned(glm::mat4(1), angles_), degrees), radians.y, radians.x,
+                              radians.z);
+    SetLocalEulerAngles(glm::degrees(radians));
 }
 
 Vec3 Object::WorldScale() const {

@@ -1,5 +1,6 @@
 #include "game/flow/start_game.h"
 
+#include "actions/action_task.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/scenes.h"
 #include "game/flow/loading.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void StartGame(GameManager& hub) {
     engine::ComponentTypes& types = hub.GetEngine().GetComponentTypes();
+    types.Register<actions::ActionTask>("ActionTask");
     types.Register<FitToScreen>("FitToScreen");
     types.Register<Loading>("Loading");
     types.Register<LocalizedSprite>("LocalizedSprite", hub);
