@@ -111,6 +111,8 @@ public:
     Page currentUpgradePage = Page::Daily;
     /// The sign-in board was opened by the menu itself, so it is skipped when there is nothing to sign.
     bool signInFromMenu = false;
+    /// The rules were opened on the way to the room `currentLevel`, so leaving them goes on to the table.
+    bool enteredFromLevel = false;
 
     // The player.
     record::GameSave gameSave;

@@ -2,12 +2,28 @@
 
 #include "engine/scene/component_types.h"
 #include "game/hub/game_manager.h"
+#include "game/lobby/frame/render_utilities.h"
+#include "game/lobby/level_manager.h"
+#include "game/lobby/menu/menu_manager.h"
+#include "game/lobby/message_box/pop_up_message.h"
 #include "game/lobby/router/touch_manager.h"
+#include "game/lobby/setting_manager.h"
+#include "game/lobby/wip.h"
 
 namespace game {
 
 void RegisterLobbyComponents(engine::ComponentTypes& types, GameManager& hub) {
+    types.Register<ChangeTextOrder>("ChangeTextOrder");
+    types.Register<ChangeTextOrder>("ChangeTextRenderer");
+    types.Register<LevelManager>("LevelManager", hub);
+    types.Register<MenuManager>("MenuManager", hub);
+    types.Register<PopUpMessage>("PopUpMessage", hub);
+    types.Register<SetRenderQueue>("SetRenderQueue");
+    types.Register<SettingManager>("SettingManager", hub);
+    types.Register<SmartTextMesh>("SmartTextMesh");
     types.Register<TouchManager>("TouchManager", hub);
+    types.Register<TransparencyAnimation>("TransparencyAnimation");
+    types.Register<WIP>("WIP", hub);
 }
 
 }  // namespace game

@@ -1,0 +1,48 @@
+#include "game/lobby/menu/top_bar.h"
+
+#include <algorithm>
+
+#include <utf8.h>
+
+#include "engine/clips/animation.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "game/hub/game_manager.h"
+#include "game/hub/progress.h"
+#include "game/lobby/frame/widgets.h"
+#include "record/amount_text.h"
+
+namespace game {
+namespace {
+
+constexpr int kNameCharacters = 10;
+
+float LevelProgress(const GameManager& hub) {
+    const record::GameSave& save = hub.gameSave;
+    if (save.CurrentTitleLevel >= record::kTopTitleLevel) return 1;
+
+    const auto from = static_cast<float>(ExperienceFor(hub, save.CurrentTitleLevel));
+    const auto to = static_cast<float>(ExperienceFor(hub, save.CurrentTitleLevel + 1));
+    return std::clamp((static_cast<float>(save.CurrentTitleLevelExp) - from) / (to - from), 0.0F, 1.0F);
+}
+
+}  // namespace
+
+std::string ShortName(std::string_view name) {
+    const std::string valid = utf8::replace_invalid(std::string(name));
+    auto end = valid.begin();
+    for (int i = 0; i < kNameCharacters && end != valid.end(); ++i) utf8::next(end, valid.end());
+    return end == valid.end() ? valid : std::string(valid.begin(), end) + "...";
+}
+
+void ShowPlayer(const GameManager& hub, engine::Object& panel) {
+    SetText(panel, "Plate/Name", ShortName(hub.gameSave.PlayerName));
+    SetText(panel, "btn_menuPersonal_Title/Level", std::to_string(hub.gameSave.CurrentTitleLevel));
+    panel.Require<engine::SpriteRenderer>("Plate/Experience/Fill").SetClipRect({0, 0, LevelProgress(hub), 1});
+}
+
+void ShowBalance(engine::Object& plate, double amount, bool isAnimated) {
+    SetText(plate, "Amount", record::CurrencyType(amount));
+    if (isAnimated) plate.Require<engine::Animation>("Icon").Play("Icon_In");
+}
+
+}  // namespace game

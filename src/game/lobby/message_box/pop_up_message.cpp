@@ -1,0 +1,81 @@
+#include "game/lobby/message_box/pop_up_message.h"
+
+#include <fmt/core.h>
+
+#include "engine/clips/animation.h"
+#include "game/hub/advertisements.h"
+#include "game/hub/game_manager.h"
+#include "game/lobby/frame/widgets.h"
+#include "game/lobby/message_box/placeholders.h"
+#include "game/lobby/router/box_answers.h"
+
+namespace game {
+namespace {
+
+constexpr float kButtonsY = -1.5F;
+/// How far the outer buttons are from the middle when there are two, and when there are three.
+constexpr float kPairX = 2;
+constexpr float kTripleX = 2.7F;
+
+}  // namespace
+
+void PopUpMessage::Show(const Message& message) {
+    StopAllRoutines();
+    engine::Object& root = GetObject();
+    root.SetActive(true);
+    SetText(root, "Box/Content/Text", TextBreak(FillPlaceholders(hub_, message)));
+    LayOutButtons(message.buttons);
+    if (message.countDown > 0 && message.buttons.size() > 1) {
+        StartRoutine(CountDown(hub_.texts.Button(message.buttons[1]), message.countDown));
+    }
+
+    auto& animation = root.Require<engine::Animation>();
+    animation.Stop();
+    animation.Play("PopUpMessage_In");
+}
+
+void PopUpMessage::Hide() {
+    StopAllRoutines();
+    GetObject().SetActive(false);
+}
+
+engine::Object& PopUpMessage::Button(std::string_view name) const {
+    return GetObject().Require("Box/Content").Require(name);
+}
+
+void PopUpMessage::LayOutButtons(const std::vector<std::string>& labels) {
+    Button(kYesButton).SetActive(false);
+    Button(kLeaveButton).SetActive(false);
+    // The only button of a notice confirms it, and should not look like a refusal.
+    SetSprite(Button(kNoButton), "", labels.size() > 1 ? "button_blue" : "button_green");
+    if (labels.size() <= 1) {
+        PlaceButton(kNoButton, 0, labels.empty() ? BTN_TEXT_SUBMIT : labels[0]);
+    } else if (labels.size() == 2) {
+        PlaceButton(kNoButton, -kPairX, labels[0]);
+        PlaceButton(kYesButton, kPairX, labels[1]);
+    } else {
+        PlaceButton(kNoButton, -kTripleX, labels[0]);
+        PlaceButton(kLeaveButton, 0, labels[1]);
+        PlaceButton(kYesButton, kTripleX, labels[2]);
+    }
+}
+
+void PopUpMessage::PlaceButton(std::string_view name, float x, const std::string& label) {
+    engine::Object& button = Button(name);
+    button.SetActive(true);
+    button.SetLocalPosition({x, kButtonsY, 0});
+    SetText(button, "Text", hub_.texts.Button(label));
+}
+
+engine::Routine PopUpMessage::CountDown(std::string label, int seconds) {
+    for (; seconds >= 0; --seconds) {
+        SetText(Button(kYesButton), "Text", fmt::format("{} ({})", label, seconds));
+        co_await engine::WaitRealSeconds(1);
+    }
+    hub_.messages.Close();
+    hub_.adType = AdType::RewardedInterstitialAd;
+    ConfirmShowAd(hub_);
+    hub_.sceneState = State::NextGame;
+}
+
+}  // namespace game
