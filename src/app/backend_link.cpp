@@ -38,8 +38,9 @@ BackendLink::BackendLink(const Configuration& configuration, const engine::Engin
         url_ = BaseAddress(configuration.backendUrl);
         hashKey_ = configuration.game.projectHashKey;
         if (hashKey_.empty())
-            throw engine::StartUpError("A shared server needs its hash key: set POMQUILL_HASH_KEY, or \"hashKey\" in " +
-                                       (folders.config / kConfigurationFile).string() + ".");
+            throw engine::StartUpError(
+                "A shared server needs its hash key: set POMQUILL_HASH_KEY, or \"hashKey\" in " +
+                (folders.config / kConfigurationFile).string() + ".");
         return;
     }
 

@@ -31,8 +31,13 @@ void Describe(CLI::App& commandLine, Options& options) {
         ->check(CLI::Range(kShortestSide, kLongestSide).description(""))
         ->option_text("WxH");
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    commandLine.add_option("--data-dir", options.dataFolder, "Keep the saved game, the cache and config.json here")->option_text("DIR");
-    commandLine.add_option("--backend", options.backendUrl, "Play on a shared server, whose key is in POMQUILL_HASH_KEY")->option_text("URL");
+    commandLine
+        .add_option("--data-dir", options.dataFolder, "Keep the saved game, the cache and config.json here")
+        ->option_text("DIR");
+    commandLine
+        .add_option("--backend", options.backendUrl,
+                    "Play on a shared server, whose key is in POMQUILL_HASH_KEY")
+        ->option_text("URL");
 }
 
 /// The first of these environment variables that is set, or "".
@@ -45,7 +50,8 @@ std::string Environment(std::initializer_list<const char*> names) {
 app::Configuration Configure(const Options& options, const engine::Folders& folders) {
     app::Configuration configuration = app::ReadConfiguration(folders.config / app::kConfigurationFile);
     if (!options.backendUrl.empty()) configuration.backendUrl = options.backendUrl;
-    if (const std::string key = Environment({"POMQUILL_HASH_KEY"}); !key.empty()) configuration.game.projectHashKey = key;
+    if (const std::string key = Environment({"POMQUILL_HASH_KEY"}); !key.empty())
+        configuration.game.projectHashKey = key;
     return configuration;
 }
 
@@ -58,7 +64,8 @@ void Print(const engine::LogEntry& entry) {
 }
 
 void Play(const Options& options) {
-    const auto folders = options.dataFolder.empty() ? engine::Folders::ForUser("pomquill") : engine::Folders::Under(options.dataFolder);
+    const auto folders = options.dataFolder.empty() ? engine::Folders::ForUser("pomquill")
+                                                    : engine::Folders::Under(options.dataFolder);
     const app::Configuration configuration = Configure(options, folders);
     const std::filesystem::path resources = engine::Resources::DefaultFolder();
 

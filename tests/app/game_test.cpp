@@ -59,7 +59,7 @@ TEST(Game, EachBackendHasARecordOfItsOwn) {
     EXPECT_EQ(PlayAndGain({.dataFolder = folder.Path()}, 1), 8);
 }
 
-TEST(Game, DISABLED_AKnownPlayerBootsAndSavesWithTheSharedServerDown) {
+TEST(Game, AKnownPlayerBootsAndSavesWithTheSharedServerDown) {
     const engine::TemporaryFolder folder;
     std::optional<server::Server> shared(server::Options{.database = ":memory:", .hashKey = kHashKey});
     const drive::PlayerSetup setup{SharedServerAt(shared->Url()), folder.Path()};

@@ -22,7 +22,10 @@ private:
     void Awake() override;
     void LateUpdate() override;
 
-    std::array<Suit, 4> suits_{{{"spade", "spade_Color"}, {"heart", "heart_Color"}, {"club", "club_Color"}, {"diamond", "diamond_Color"}}};
+    std::array<Suit, 4> suits_{{{"spade", "spade_Color"},
+                                {"heart", "heart_Color"},
+                                {"club", "club_Color"},
+                                {"diamond", "diamond_Color"}}};
 };
 
 }  // namespace game

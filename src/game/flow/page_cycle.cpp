@@ -70,7 +70,8 @@ void PageCycle::Load() {
 }
 
 void PageCycle::AwaitEntry(LobbyScreen& page) {
-    if (hub_.currentScene == CurrentScene::Quest || hub_.currentScene == CurrentScene::Titles) page.UpdateInformation();
+    if (hub_.currentScene == CurrentScene::Quest || hub_.currentScene == CurrentScene::Titles)
+        page.UpdateInformation();
     if (page.IsPlaying()) return;
 
     hub_.canTouch = true;

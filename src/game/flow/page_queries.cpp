@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "vintrel/vintrel.h"
-#include "vintrel/vintrel_gamble.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
+#include "vintrel/vintrel.h"
+#include "vintrel/vintrel_gamble.h"
 
 namespace game {
 namespace {
@@ -22,10 +22,14 @@ struct PageQuery {
 };
 
 constexpr std::array kQueries{
-    PageQuery{CurrentScene::Leaderboard, State::QueryLeaderboards, &VintrelGamble::QueryGambleRanking, "RequestLeaderboardsSuccess", "TEXT_ERROR_LEADERBOARD"},
-    PageQuery{CurrentScene::Chest, State::QueryTreasure, &VintrelGamble::QueryGambleTreasure, "Treasure", "TEXT_ERROR_CHEST"},
-    PageQuery{CurrentScene::SignIn, State::QuerySignIn, &VintrelGamble::QueryGambleSignIn, "RequestSignInSuccess", "TEXT_ERROR_SIGNIN"},
-    PageQuery{CurrentScene::Friend, State::QueryInvite, &VintrelGamble::QueryGambleInvite, "RequestFriendSuccess", "TEXT_ERROR_FRIEND"},
+    PageQuery{CurrentScene::Leaderboard, State::QueryLeaderboards, &VintrelGamble::QueryGambleRanking,
+              "RequestLeaderboardsSuccess", "TEXT_ERROR_LEADERBOARD"},
+    PageQuery{CurrentScene::Chest, State::QueryTreasure, &VintrelGamble::QueryGambleTreasure, "Treasure",
+              "TEXT_ERROR_CHEST"},
+    PageQuery{CurrentScene::SignIn, State::QuerySignIn, &VintrelGamble::QueryGambleSignIn,
+              "RequestSignInSuccess", "TEXT_ERROR_SIGNIN"},
+    PageQuery{CurrentScene::Friend, State::QueryInvite, &VintrelGamble::QueryGambleInvite,
+              "RequestFriendSuccess", "TEXT_ERROR_FRIEND"},
 };
 
 const PageQuery* QueryOf(CurrentScene screen) {

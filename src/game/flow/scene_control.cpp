@@ -21,8 +21,8 @@ namespace game {
 namespace {
 
 bool IsWaiting(State state) {
-    return state == State::TextureLoading || state == State::WaitingForCallBack || state == State::WaitingForSignIn ||
-           state == State::WaitingForUpgrade;
+    return state == State::TextureLoading || state == State::WaitingForCallBack ||
+           state == State::WaitingForSignIn || state == State::WaitingForUpgrade;
 }
 
 void RandomUser(GameManager& hub, bool success) {
@@ -39,7 +39,8 @@ void SceneControl::Awake() {
     engine::Object& object = GetObject();
     hub_.gameManager_Obj = object;
     hub_.loading_Anim = object.Require<engine::Animation>("Loading_Anchor/Loading");
-    hub_.sounds.SetLobbySources(object.Require<engine::AudioSource>("Music"), object.Require<engine::AudioSource>("Effects"));
+    hub_.sounds.SetLobbySources(object.Require<engine::AudioSource>("Music"),
+                                object.Require<engine::AudioSource>("Effects"));
     for (const std::string_view set : kStandingSets) LoadBulkTextures(GetEngine(), set);
     CancelAllNotifications(hub_);
     ExposeAnswers();
@@ -49,15 +50,20 @@ void SceneControl::ExposeAnswers() {
     Expose<bool>("OnLoginSuccess", [this](bool ok) { OnLoginSuccess(hub_, ok); });
     Expose("Treasure", [this] { Treasure(hub_); });
     Expose<bool>("RequestSignInSuccess", [this](bool ok) { RequestSignInSuccess(hub_, ok); });
-    Expose<bool>("RequestLeaderboardsSuccess", [this](bool ok) { OnPageAnswer(hub_, CurrentScene::Leaderboard, ok); });
+    Expose<bool>("RequestLeaderboardsSuccess",
+                 [this](bool ok) { OnPageAnswer(hub_, CurrentScene::Leaderboard, ok); });
     Expose<bool>("RequestFriendSuccess", [this](bool ok) { OnPageAnswer(hub_, CurrentScene::Friend, ok); });
     Expose<bool>("onRandomUserQuery", [this](bool ok) { RandomUser(hub_, ok); });
 
-    Expose<Store::Fields>("OnMessageCallBack", [this](const auto& fields) { OnMessageCallBack(hub_, fields); });
+    Expose<Store::Fields>("OnMessageCallBack",
+                          [this](const auto& fields) { OnMessageCallBack(hub_, fields); });
     Expose<int>("OnMissionWallBack", [this](int diamonds) { OnMissionWallBack(hub_, diamonds); });
-    Expose<Store::Fields>("onPurchaseItem", [this](const auto& answer) { hub_.store.onPurchaseItem(answer); });
-    Expose<Store::Fields>("onSubscribeItem", [this](const auto& answer) { hub_.store.onSubscribeItem(answer); });
-    Expose<Store::Rows>("onQuerySubscription", [this](const auto& rows) { hub_.store.onQuerySubscription(rows); });
+    Expose<Store::Fields>("onPurchaseItem",
+                          [this](const auto& answer) { hub_.store.onPurchaseItem(answer); });
+    Expose<Store::Fields>("onSubscribeItem",
+                          [this](const auto& answer) { hub_.store.onSubscribeItem(answer); });
+    Expose<Store::Rows>("onQuerySubscription",
+                        [this](const auto& rows) { hub_.store.onQuerySubscription(rows); });
     Expose<Store::Rows>("onQueryItems", [this](const auto& rows) {
         hub_.store.onQueryItems(rows);
         if (hub_.IsAt(CurrentScene::Init, State::VersionCheck)) VersionUpdate(hub_);
@@ -78,8 +84,10 @@ void SceneControl::Update() {
 }
 
 void SceneControl::DebugMode() {
-    if (std::exchange(debugScene_, hub_.currentScene) != hub_.currentScene) hub_.Backend().DebugLog(fmt::format("Current Scene = {}", NameOf(debugScene_)));
-    if (std::exchange(debugState_, hub_.sceneState) != hub_.sceneState) hub_.Backend().DebugLog(fmt::format("Current State = {}", NameOf(debugState_)));
+    if (std::exchange(debugScene_, hub_.currentScene) != hub_.currentScene)
+        hub_.Backend().DebugLog(fmt::format("Current Scene = {}", NameOf(debugScene_)));
+    if (std::exchange(debugState_, hub_.sceneState) != hub_.sceneState)
+        hub_.Backend().DebugLog(fmt::format("Current State = {}", NameOf(debugState_)));
 }
 
 void SceneControl::Touch() {

@@ -45,7 +45,8 @@ void Announce(GameManager& hub, const Refund& refund, void (*next)(GameManager&)
 
     std::string text = Fill(hub.texts.Message(refund.messageKey), "%", record::CurrencyType(refund.first));
     text = Fill(text, "$", record::CurrencyType(refund.second));
-    hub.messages.Interrupt({.text = text, .buttons = {BTN_TEXT_YES}, .kind = refund.kind}, [&hub, next](Answer) { next(hub); });
+    hub.messages.Interrupt({.text = text, .buttons = {BTN_TEXT_YES}, .kind = refund.kind},
+                           [&hub, next](Answer) { next(hub); });
 }
 
 void EnterMenu(GameManager& hub) {

@@ -47,7 +47,8 @@ void VintrelInit::Awake() {
 
 void LogRouter::Awake() {
     engine::World& world = GetEngine().GetWorld();
-    const auto first = std::ranges::find_if(world.Roots(), [](const engine::Object* root) { return root->Get<LogRouter>() != nullptr; });
+    const auto first = std::ranges::find_if(
+        world.Roots(), [](const engine::Object* root) { return root->Get<LogRouter>() != nullptr; });
     if (first != world.Roots().end() && *first != &GetObject()) {
         SetEnabled(false);
         world.Destroy(GetObject());
@@ -58,7 +59,8 @@ void LogRouter::Awake() {
 
 void LogRouter::OnEnable() {
     subscription_ = GetEngine().GetLog().Subscribe([this](const engine::LogEntry& entry) {
-        if (entry.type == engine::LogType::Exception) hub_.Backend().ReportCrash(entry.condition, entry.stackTrace);
+        if (entry.type == engine::LogType::Exception)
+            hub_.Backend().ReportCrash(entry.condition, entry.stackTrace);
     });
 }
 

@@ -13,13 +13,13 @@ namespace {
 void ApplyAdReward(GameManager& hub) {
     const double score = hub.screens.gameOver->PlayerScore();
     CoinUpdate(hub, score > 0 ? 2 * score : -score / 2, Save::Yes);
-    hub.screens.table->RefreshCoins();
+    if (hub.screens.table) hub.screens.table->RefreshCoins();
     hub.screens.gameOver->RefreshCoins();
 }
 
 void ApplyWelcomeReward(GameManager& hub) {
     SetCurrency(hub, hub.gameSave.Currency + record::kStartingCoins);
-    hub.screens.menu->UpdateCurrency(true, false);
+    if (hub.screens.menu) hub.screens.menu->UpdateCurrency(true, false);
     hub.SaveGame();
 }
 
@@ -35,14 +35,16 @@ void ShowWelcomeAd(GameManager& hub) {
 
 bool CanMakeWelcomeOffer(GameManager& hub) {
     vintrel::Vintrel& backend = hub.Backend();
-    return hub.IsAt(CurrentScene::Menu, State::Listening) && !hub.messages.Showing() && hub.gameSave.gameHistory.front().empty() &&
+    return hub.IsAt(CurrentScene::Menu, State::Listening) && !hub.messages.Showing() &&
+           hub.gameSave.gameHistory.front().empty() &&
            (backend.HasRewardedAd() || backend.HasRewardedInterstitialAd());
 }
 
 Message WelcomeOffer(bool inChinese) {
     if (inChinese) {
-        return {.text = "歡迎來到遊戲！您已獲得30,000金幣開始您的冒險。只需觀看一個短廣告，"
-                        "即可將起始資金翻倍至60,000金幣！請記住，這個獨家優惠只有一次。不要讓它溜走！",
+        return {.text =
+                    "歡迎來到遊戲！您已獲得30,000金幣開始您的冒險。只需觀看一個短廣告，"
+                    "即可將起始資金翻倍至60,000金幣！請記住，這個獨家優惠只有一次。不要讓它溜走！",
                 .buttons = {"不要", "翻倍"},
                 .kind = BoxKind::WelcomeOffer};
     }
@@ -96,7 +98,8 @@ void OnMissionWallBack(GameManager& hub, int diamonds) {
 
     hub.universalRewards = record::AddSaturating(hub.universalRewards, diamonds);
     DiamondUpdate(hub, diamonds, Save::Yes);
-    hub.messages.Notify(Fill(hub.texts.Message("TEXT_NOTICE_REWARD_DIAMOND"), "%", record::GroupedNumber(hub.universalRewards)));
+    hub.messages.Notify(Fill(hub.texts.Message("TEXT_NOTICE_REWARD_DIAMOND"), "%",
+                             record::GroupedNumber(hub.universalRewards)));
     if (hub.currentScene == CurrentScene::GameOver) hub.screens.gameOver->HideGem();
 }
 

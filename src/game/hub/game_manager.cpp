@@ -56,7 +56,9 @@ vintrel::AnswerTarget GameManager::AnswerTo(std::string method) {
 void GameManager::PopupMessage(const std::string& message, const std::vector<std::string>& buttons,
                                const vintrel::Listener& listener, const std::string& callback) {
     LoadingAnimation(false);
-    const auto reply = [method = vintrel::NamedMethod{listener, callback}](Answer answer) { method(static_cast<int>(answer)); };
+    const auto reply = [method = vintrel::NamedMethod{listener, callback}](Answer answer) {
+        method(static_cast<int>(answer));
+    };
     if (isQuering) return reply(Answer::No);
     messages.Interrupt({.text = message, .buttons = buttons, .kind = BoxKind::Backend}, reply);
 }
@@ -118,7 +120,8 @@ void GameManager::LoadingAnimation(bool shouldPlay) {
 }
 
 void OpenQuitBox(GameManager& hub) {
-    hub.messages.Open({.text = hub.texts.Message("TEXT_NOTICE_QUIT"), .buttons = {BTN_TEXT_RETURN, BTN_TEXT_LEAVEGAME, BTN_TEXT_GOLOOK}});
+    hub.messages.Open({.text = hub.texts.Message("TEXT_NOTICE_QUIT"),
+                       .buttons = {BTN_TEXT_RETURN, BTN_TEXT_LEAVEGAME, BTN_TEXT_GOLOOK}});
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ void CheckLevelUp(GameManager& hub) {
 void UnlockAchievements(GameManager& hub) {
     if (!hub.Backend().IsLoginPlatform()) return;
     for (size_t i = 0; i < kAchievementGames.size(); ++i)
-        if (hub.gameSave.Achievement_Played >= kAchievementGames.at(i)) hub.Backend().ReportProgress(hub.Config().achievements.at(i));
+        if (hub.gameSave.Achievement_Played >= kAchievementGames.at(i))
+            hub.Backend().ReportProgress(hub.Config().achievements.at(i));
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ int ExperienceFor(const GameManager& hub, int level) {
 }
 
 void ReportHistory(GameManager& hub, bool didWin, double coins) {
-    record::AddToHistory(hub.gameSave, {.Date = hub.Now(), .DidWin = didWin, .Result = didWin ? coins : -coins});
+    record::AddToHistory(hub.gameSave,
+                         {.Date = hub.Now(), .DidWin = didWin, .Result = didWin ? coins : -coins});
     hub.historyData = record::ReadHistory(hub.gameSave);
     WinRateUpdate(hub);
 }

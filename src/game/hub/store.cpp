@@ -50,7 +50,8 @@ void Store::onQueryItems(const Rows& rows) {
 }
 
 void Store::Purchase(int pack) {
-    hub_.Backend().PurchaseItem(hub_.gameManager_Obj, "onPurchaseItem", ProductId(record::kDiamondPacks.at(pack)));
+    hub_.Backend().PurchaseItem(hub_.gameManager_Obj, "onPurchaseItem",
+                                ProductId(record::kDiamondPacks.at(pack)));
 }
 
 void Store::PurchaseCheck() {
@@ -92,7 +93,8 @@ void Store::onSubscribeItem(const Fields& answer) {
 }
 
 void Store::QuerySubscription() {
-    hub_.Backend().QuerySubscription(hub_.gameManager_Obj, "onQuerySubscription", {ProductId(record::kSubscription)});
+    hub_.Backend().QuerySubscription(hub_.gameManager_Obj, "onQuerySubscription",
+                                     {ProductId(record::kSubscription)});
 }
 
 void Store::onQuerySubscription(const Rows& rows) {

@@ -36,7 +36,8 @@ public:
     void PurchaseCheck();
     void Subscribe();
 
-    /// Once per frame: ends the timed items that have run out, and keeps the hub's `isVIP` true to the record.
+    /// Once per frame: ends the timed items that have run out, and keeps the hub's `isVIP` true to the
+    /// record.
     void OtherPuchaseCheck();
     /// What is left of an item that ends at `end`; zero once it has ended, or when it has no end.
     std::chrono::seconds TimeLeft(record::Timestamp end) const;

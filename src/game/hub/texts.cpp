@@ -30,7 +30,8 @@ void Texts::Load(const engine::Data& table) {
             for (const auto& [field, value] : fields.Entries()) sections_[section][key][field] = value.Text();
 }
 
-std::optional<std::string> Texts::TextString(std::string_view section, std::string_view key, std::string_view field) const {
+std::optional<std::string> Texts::TextString(std::string_view section, std::string_view key,
+                                             std::string_view field) const {
     if (const std::string* text = Find(Find(Find(&sections_, section), key), field)) return *text;
     return std::nullopt;
 }
@@ -67,7 +68,8 @@ std::string Texts::Require(std::string_view section, std::string_view key, std::
 }
 
 std::string Fill(std::string text, std::string_view placeholder, std::string_view value) {
-    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
         text.replace(at, placeholder.size(), value);
     return text;
 }

@@ -29,15 +29,20 @@ public:
     void Load(const engine::Data& table);
 
     /// The field exactly as it is stored.
-    std::optional<std::string> TextString(std::string_view section, std::string_view key, std::string_view field) const;
+    std::optional<std::string> TextString(std::string_view section, std::string_view key,
+                                          std::string_view field) const;
     /// The number of entries of a section, and of fields of an entry.
     int TextStringParentCount(std::string_view section) const;
     int TextStringCount(std::string_view section, std::string_view key) const;
 
     /// The field `prefix` + language code, with its line breaks made.
     std::string Text(std::string_view section, std::string_view key, std::string_view prefix = "") const;
-    std::string Name(std::string_view section, std::string_view key) const { return Text(section, key, "Name_"); }
-    std::string Content(std::string_view section, std::string_view key) const { return Text(section, key, "Content_"); }
+    std::string Name(std::string_view section, std::string_view key) const {
+        return Text(section, key, "Name_");
+    }
+    std::string Content(std::string_view section, std::string_view key) const {
+        return Text(section, key, "Content_");
+    }
     std::string Message(std::string_view key) const { return Text("Message", key); }
     std::string Other(std::string_view key) const { return Text("Others", key); }
     /// The label of a button key, or the key itself when it has none.

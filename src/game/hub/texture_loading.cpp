@@ -10,7 +10,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view kTableSet = "GamePlay";
-constexpr std::array kPageSets{"Chest", "History", "Leaderboard", "Level", "PersonalInfo", "Purchase", "Q&A&Daily", "SignIn"};
+constexpr std::array kPageSets{"Chest",        "History",  "Leaderboard", "Level",
+                               "PersonalInfo", "Purchase", "Q&A&Daily",   "SignIn"};
 
 }  // namespace
 
@@ -19,12 +20,14 @@ void LoadBulkTextures(engine::Engine& engine, std::string_view set) {
     int page = 0;
     for (const engine::MaterialPtr& material : sets.Materials(set)) {
         ++page;
-        if (!material->mainTexture) material->mainTexture = sets.LoadTexture(fmt::format("{}_{}_{}", set, page, sets.TextureType()));
+        if (!material->mainTexture)
+            material->mainTexture = sets.LoadTexture(fmt::format("{}_{}_{}", set, page, sets.TextureType()));
     }
 }
 
 void DestroyBulkTextures(engine::Engine& engine, std::string_view set) {
-    for (const engine::MaterialPtr& material : engine.GetTextureSets().Materials(set)) material->mainTexture.reset();
+    for (const engine::MaterialPtr& material : engine.GetTextureSets().Materials(set))
+        material->mainTexture.reset();
 }
 
 void ActivateGamePlay(GameManager& hub) {

@@ -15,7 +15,8 @@ enum class Changed { Coins, Diamonds };
 
 void ShowChange(GameManager& hub, Changed changed, Save save) {
     const auto& menu = hub.screens.menu;
-    if (menu && hub.currentScene != CurrentScene::Gameplay) menu->UpdateCurrency(changed == Changed::Coins, changed == Changed::Diamonds);
+    if (menu && hub.currentScene != CurrentScene::Gameplay)
+        menu->UpdateCurrency(changed == Changed::Coins, changed == Changed::Diamonds);
     if (save == Save::No) return;
 
     if (menu) menu->UpdateIcons();
@@ -27,8 +28,9 @@ void ShowChange(GameManager& hub, Changed changed, Save save) {
 void CoinUpdate(GameManager& hub, double value, Save save) {
     const double before = hub.gameSave.Currency;
     hub.gameSave.Currency = record::AddCurrency(before, value);
-    hub.Backend().DebugLog(fmt::format("Before = {}\nValue = {}\nAfter = {}\nCurrentScene = {}\nCurrentState = {}", before, value,
-                                       hub.gameSave.Currency, NameOf(hub.currentScene), NameOf(hub.sceneState)));
+    hub.Backend().DebugLog(
+        fmt::format("Before = {}\nValue = {}\nAfter = {}\nCurrentScene = {}\nCurrentState = {}", before,
+                    value, hub.gameSave.Currency, NameOf(hub.currentScene), NameOf(hub.sceneState)));
     CurrencyUpdate(hub);
     ShowChange(hub, Changed::Coins, save);
 }

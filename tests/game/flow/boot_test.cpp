@@ -68,6 +68,14 @@ TEST_F(BootTest, AStoredLanguageThatIsNotOursGivesWayToTheDevices) {
     EXPECT_EQ(Hub().language_Type, kEnglish);
 }
 
+TEST(Boot, ThePlatformsNameLosesWholeCharactersOnly) {
+    drive::PlayerSetup setup;
+    setup.configuration.host.playerName = "a一二三四五";
+    drive::Player player(setup);
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(player.Save().PlayerName, "a一二三四");
+}
+
 TEST(Boot, AChineseDeviceStartsInChinese) {
     drive::Player player({.locale = "zh_CN.UTF-8"});
     player.WaitFor(CurrentScene::Menu);

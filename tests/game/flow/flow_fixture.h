@@ -18,12 +18,11 @@ public:
     using LobbyScreen::LobbyScreen;
 
     void Initialization() override { calls.emplace_back("Initialization"); }
-    bool IsPlaying() const override { return playing; }
+    bool IsPlaying() const override { return false; }
     void Transition() override { calls.emplace_back("Transition"); }
     void Close() override { calls.emplace_back("Close"); }
 
     std::vector<std::string> calls;
-    bool playing = false;
 };
 
 /// A new player on the listening menu, past the welcome offer.
@@ -36,10 +35,14 @@ protected:
 
     GameManager& Hub() const { return player.Hub(); }
 
-    StandInPage& StandIn(CurrentScene screen) const { return Hub().gameManager_Obj->Add<StandInPage>(Hub(), screen); }
+    StandInPage& StandIn(CurrentScene screen) const {
+        return Hub().gameManager_Obj->Add<StandInPage>(Hub(), screen);
+    }
 
     /// Delivers an answer as the backend client would.
-    void Deliver(std::string_view method, const std::any& argument) const { Hub().gameManager_Obj->SendMessage(method, argument); }
+    void Deliver(std::string_view method, const std::any& argument) const {
+        Hub().gameManager_Obj->SendMessage(method, argument);
+    }
 
     /// Closes the box, which must be an interruption, and returns its text.
     std::string Reply(Answer answer = Answer::No) const {

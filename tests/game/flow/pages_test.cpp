@@ -1,3 +1,4 @@
+#include "app/game.h"
 #include "flow/flow_fixture.h"
 #include "game/hub/store.h"
 
@@ -22,8 +23,8 @@ protected:
 };
 
 TEST_F(PagesTest, EveryPageOpensAndTheBackKeyReturnsToTheMenu) {
-    for (const CurrentScene screen : {CurrentScene::Chest, CurrentScene::SignIn, CurrentScene::Leaderboard, CurrentScene::Friend,
-                                      CurrentScene::Level, CurrentScene::Rename}) {
+    for (const CurrentScene screen : {CurrentScene::Chest, CurrentScene::SignIn, CurrentScene::Leaderboard,
+                                      CurrentScene::Friend, CurrentScene::Level, CurrentScene::Rename}) {
         const StandInPage& page = StandIn(screen);
         Open(screen);
         player.Back();
@@ -55,8 +56,9 @@ TEST_F(PagesTest, ALateAnswerDisturbsNoOtherScreen) {
     StandIn(CurrentScene::Level);
     for (const CurrentScene screen : {CurrentScene::Menu, CurrentScene::Level}) {
         Open(screen);
-        for (const char* answer : {"OnLoginSuccess", "Treasure", "RequestSignInSuccess", "RequestLeaderboardsSuccess",
-                                   "RequestFriendSuccess", "onRandomUserQuery"}) {
+        for (const char* answer :
+             {"OnLoginSuccess", "Treasure", "RequestSignInSuccess", "RequestLeaderboardsSuccess",
+              "RequestFriendSuccess", "onRandomUserQuery"}) {
             for (const bool success : {true, false}) Deliver(answer, success);
             EXPECT_TRUE(player.Listens(screen)) << answer;
         }
@@ -79,6 +81,18 @@ TEST_F(PagesTest, AFailedQuerySaysSoAndLeavesThePageUnopened) {
     player.Back();
     player.WaitFor(CurrentScene::Quest);
     EXPECT_EQ(Hub().currentPage, Page::MainQuest);
+}
+
+TEST_F(PagesTest, OfflineAPageSaysSoAndTheBackKeyStillLeadsOut) {
+    const StandInPage& chest = StandIn(CurrentScene::Chest);
+    player.Game().Host().SetConduct({.offline = true});
+    Hub().SceneTransition(CurrentScene::Chest);
+
+    player.WaitForBox();
+    EXPECT_THAT(Hub().messages.Showing()->text, HasSubstr("out of reach"));
+    player.Back();
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_TRUE(chest.calls.empty());
 }
 
 TEST_F(PagesTest, TheSignInBoardReturnsByItselfAfterThreeSeconds) {
@@ -104,7 +118,9 @@ TEST_F(PagesTest, BackendBoxesAreUnseenOnlyWhileOpponentsAreSought) {
     StandIn(CurrentScene::Chest);
     Open(CurrentScene::Chest);
     const auto& listener = Hub().gameManager_Obj->Add<BoxListener>();
-    const auto raise = [&] { Hub().PopupMessage("50% lost", {"Retry", "Close"}, Hub().gameManager_Obj, "onPopupBack"); };
+    const auto raise = [&] {
+        Hub().PopupMessage("50% lost", {"Retry", "Close"}, Hub().gameManager_Obj, "onPopupBack");
+    };
 
     Hub().isQuering = true;
     raise();

@@ -28,7 +28,8 @@ TEST_F(StoreTest, PacksPayTheirBonusAndSurviveARestart) {
 
 TEST_F(StoreTest, OnlyAWholeTrueAnswerPays) {
     const record::GameSave before = player.Save();
-    for (const Fields& answer : {Fields{}, Fields{"true"}, Fields{"false", "-", kPile}, Fields{"error", "-", kPile}, Fields{"true", "-", "other"}}) {
+    for (const Fields& answer : {Fields{}, Fields{"true"}, Fields{"false", "-", kPile},
+                                 Fields{"error", "-", kPile}, Fields{"true", "-", "other"}}) {
         Deliver("onPurchaseItem", answer);
         Deliver("onSubscribeItem", answer);
         Deliver("onQuerySubscription", Rows{answer});

@@ -13,7 +13,8 @@ using testing::Pair;
 class MessagesTest : public testing::Test {
 protected:
     void Interrupt(const std::string& text) {
-        messages.Interrupt({.text = text}, [this, text](Answer answer) { answers.emplace_back(text, answer); });
+        messages.Interrupt({.text = text},
+                           [this, text](Answer answer) { answers.emplace_back(text, answer); });
     }
 
     std::string Showing() const { return messages.Showing() ? messages.Showing()->text : "nothing"; }

@@ -33,8 +33,11 @@ TEST(Avatars, DrawEachSortOfFrameAndNoneForAnUnknownId) {
     const auto& front = avatar.Require<engine::SpriteRenderer>("front_Frame");
     const auto& back = avatar.Require<engine::SpriteRenderer>("back_Frame");
 
-    const std::tuple<const char*, bool, bool> cases[] = {
-        {"S7", true, false}, {"2_5", true, true}, {"../bg_Hall_HD", false, false}, {"", true, false}, {"10_1", true, true}};
+    const std::tuple<const char*, bool, bool> cases[] = {{"S7", true, false},
+                                                         {"2_5", true, true},
+                                                         {"../bg_Hall_HD", false, false},
+                                                         {"", true, false},
+                                                         {"10_1", true, true}};
     for (const auto& [id, hasFront, hasBack] : cases) {
         ChangeAvatarFrame(avatar.Require<engine::SpriteRenderer>(), id);
         EXPECT_EQ(front.IsVisible(), hasFront) << id;

@@ -20,8 +20,12 @@ protected:
     /// Expects the goals of every card of a section to rise.
     void ExpectRisingGoals(const std::string& section, int levels) const {
         for (int card = 1; card <= texts.TextStringParentCount(section); ++card) {
-            const auto goal = [&](int level) { return texts.Integer(section, fmt::format("{}_{}", section, card), fmt::format("Level_{}", level)); };
-            for (int level = 2; level <= levels; ++level) EXPECT_GT(goal(level), goal(level - 1)) << section << card;
+            const auto goal = [&](int level) {
+                return texts.Integer(section, fmt::format("{}_{}", section, card),
+                                     fmt::format("Level_{}", level));
+            };
+            for (int level = 2; level <= levels; ++level)
+                EXPECT_GT(goal(level), goal(level - 1)) << section << card;
         }
     }
 
@@ -48,12 +52,16 @@ TEST_F(TextsTest, AreAllThereInBothLanguagesWithTheSamePlaceholders) {
         for (const auto& [key, fields] : entries.items()) {
             for (const auto& [field, value] : fields.items()) {
                 const bool english = field.ends_with(kEnglish);
-                const std::string twin = english ? Fill(field, kEnglish, kChinese) : Fill(field, kChinese, kEnglish);
+                const std::string twin =
+                    english ? Fill(field, kEnglish, kChinese) : Fill(field, kChinese, kEnglish);
                 ASSERT_TRUE(fields.contains(twin)) << section << '/' << key << " lacks " << twin;
                 if (section != "Message") continue;
 
-                const auto uses = [](const std::string& text, char mark) { return text.find(mark) != std::string::npos; };
-                for (const char mark : {'%', '$', '#'}) EXPECT_EQ(uses(value, mark), uses(fields[twin], mark)) << key;
+                const auto uses = [](const std::string& text, char mark) {
+                    return text.find(mark) != std::string::npos;
+                };
+                for (const char mark : {'%', '$', '#'})
+                    EXPECT_EQ(uses(value, mark), uses(fields[twin], mark)) << key;
             }
         }
     }
@@ -61,14 +69,19 @@ TEST_F(TextsTest, AreAllThereInBothLanguagesWithTheSamePlaceholders) {
 
 TEST_F(TextsTest, OnlyTheFirstTitleIsFreeAndNoneHasTwoPrices) {
     for (int title = 1; title <= record::kTitles; ++title) {
-        const auto costs = [&](const char* currency) { return texts.Integer("Title", fmt::format("Title_{}", title), currency) > 0; };
+        const auto costs = [&](const char* currency) {
+            return texts.Integer("Title", fmt::format("Title_{}", title), currency) > 0;
+        };
         EXPECT_EQ(costs("Coin") + costs("Diamond"), title == 1 ? 0 : 1) << title;
     }
 }
 
 TEST_F(TextsTest, TablesMatchTheRecordAndRise) {
-    const auto experience = [&](int level) { return texts.Integer("TitleLevel", fmt::format("TitleLevel_{}", level), "EXP"); };
-    for (int level = 2; level <= record::kTopTitleLevel; ++level) EXPECT_GT(experience(level), experience(level - 1));
+    const auto experience = [&](int level) {
+        return texts.Integer("TitleLevel", fmt::format("TitleLevel_{}", level), "EXP");
+    };
+    for (int level = 2; level <= record::kTopTitleLevel; ++level)
+        EXPECT_GT(experience(level), experience(level - 1));
 
     EXPECT_EQ(texts.TextStringParentCount("Level"), record::kRooms);
     EXPECT_EQ(texts.TextStringParentCount("Quest"), std::ssize(record::DailyCounters()));
