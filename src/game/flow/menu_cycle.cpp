@@ -86,14 +86,6 @@ Message PurchaseOffer(const GameManager& hub) {
 }  // namespace
 
 void StepMenu(GameManager& hub) {
-    if (!hub.screens.menu) {
-        hub.canTouch = true;
-        hub.LoadingAnimation(false);
-        if (hub.sceneState == State::Transition) return hub.SwitchTo(hub.destinationScene);
-        hub.sceneState = State::Listening;
-        return;
-    }
-
     MenuScreen& menu = *hub.screens.menu;
     switch (hub.sceneState) {
         case State::Reset: return SlideIn(hub, menu);

@@ -61,7 +61,7 @@ void CountSignInReward(GameManager& hub) {
         quests->tempSignInCounts = !hub.isSignedInToday && hub.Gamble().SignInCooldown() <= 0 ? 1 : 0;
         quests->Reset();
     }
-    if (hub.screens.menu) hub.screens.menu->UpdateIcons();
+    hub.screens.menu->UpdateIcons();
 }
 
 }  // namespace

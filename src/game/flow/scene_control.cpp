@@ -92,8 +92,6 @@ void SceneControl::DebugMode() {
 
 void SceneControl::Touch() {
     const auto& router = hub_.screens.router;
-    if (!router) return;
-
     if (!hub_.canTouch || hub_.messages.Showing() || IsWaiting(hub_.sceneState)) {
         router->PopUpDetection();
     } else if (hub_.currentScene != CurrentScene::Gameplay || hub_.isSettingActive) {

@@ -19,7 +19,7 @@ void ApplyAdReward(GameManager& hub) {
 
 void ApplyWelcomeReward(GameManager& hub) {
     SetCurrency(hub, hub.gameSave.Currency + record::kStartingCoins);
-    if (hub.screens.menu) hub.screens.menu->UpdateCurrency(true, false);
+    hub.screens.menu->UpdateCurrency(true, false);
     hub.SaveGame();
 }
 

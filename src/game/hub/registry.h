@@ -59,7 +59,7 @@ class TableScreen;
 class TouchRouter;
 
 /// The same screens by their roles (see screens.h), which is all that the hub, the flow and the other
-/// half of the game know of them. The roles' own constructors fill it. A scene need not hold them all.
+/// half of the game know of them. The roles' own constructors fill it.
 struct Screens {
     engine::Handle<MenuScreen> menu;
     engine::Handle<MessageBoxView> messageBox;

@@ -15,11 +15,11 @@ enum class Changed { Coins, Diamonds };
 
 void ShowChange(GameManager& hub, Changed changed, Save save) {
     const auto& menu = hub.screens.menu;
-    if (menu && hub.currentScene != CurrentScene::Gameplay)
+    if (hub.currentScene != CurrentScene::Gameplay)
         menu->UpdateCurrency(changed == Changed::Coins, changed == Changed::Diamonds);
     if (save == Save::No) return;
 
-    if (menu) menu->UpdateIcons();
+    menu->UpdateIcons();
     hub.SaveGame();
 }
 
