@@ -24,6 +24,8 @@ void PlayAFewEvenings(record::GameSave& save, record::Timestamp now) {
     save.Currency = 284'500;
     save.History_Max_Coin = 391'260;
     save.Diamond = 860;
+    save.CurrentTitleLevel = 5;
+    save.CurrentTitleLevelExp = 45;
     save.IsFirstTime = false;
     save.HasAskDoubleCoin = true;
     save.Achievement_Played = 48;

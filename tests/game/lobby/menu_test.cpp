@@ -1,0 +1,56 @@
+#include "engine/graphics/text_mesh.h"
+#include "flow/flow_fixture.h"
+#include "game/lobby/menu/top_bar.h"
+#include "record/rooms.h"
+
+namespace game {
+namespace {
+
+using MenuTest = FlowTest;
+
+TEST(ShortName, CutsAfterTenWholeCharacters) {
+    EXPECT_EQ(ShortName("Marguerite"), "Marguerite");
+    EXPECT_EQ(ShortName("Marguerites"), "Marguerite...");
+    EXPECT_EQ(ShortName("一二三四五六七八九十百"), "一二三四五六七八九十...");
+    EXPECT_EQ(ShortName("a\xE4"), "a\uFFFD");
+}
+
+TEST_F(MenuTest, TheChestBadgeCountsTheVipChestForMembersOnly) {
+    const auto& number = drive::FindActive(player.Engine(), "btn_menu_ChestPage/Badge/Number")
+                             .at(0)
+                             ->Require<engine::TextMesh>();
+    EXPECT_EQ(number.Text(), "1");
+    Hub().isVIP = true;
+    Hub().screens.menu->UpdateIcons();
+    EXPECT_EQ(number.Text(), "2");
+}
+
+TEST_F(MenuTest, ANewDayClearsTheDailyCounters) {
+    player.Save().Daily_Played = 3;
+    Hub().screens.menu->UpdateIcons();
+    EXPECT_EQ(player.Save().Daily_Played, 3);
+
+    player.Clock().Advance(record::kSecondsPerDay);
+    Hub().screens.menu->UpdateIcons();
+    EXPECT_EQ(player.Save().Daily_Played, 0);
+}
+
+TEST_F(MenuTest, TheRoomScreenShowsThePlayersRoomAndItsNeighbours) {
+    const std::pair<double, std::vector<std::string>> cases[] = {
+        {4000, {"1", "2"}}, {60'000, {"1", "2", "3"}}, {record::Room(280).condition, {"279", "280"}}};
+    for (const auto& [coins, rooms] : cases) {
+        player.Save().Currency = coins;
+        player.Tap("btn_menu_Play");
+        player.WaitFor(CurrentScene::Level);
+        std::vector<std::string> shown;
+        for (const engine::Object* button : drive::FindActive(player.Engine(), "btn_Level"))
+            shown.push_back(button->Parent()->Name());
+        EXPECT_THAT(shown, testing::UnorderedElementsAreArray(rooms));
+        EXPECT_TRUE(player.Shows("Room " + rooms.back()));
+        player.Tap("btn_Back");
+        player.WaitFor(CurrentScene::Menu);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "game/lobby/frame/scroll_list.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/world.h"
+#include "support/test_engine.h"
+
+namespace game {
+namespace {
+
+class ScrollListTest : public testing::Test {
+protected:
+    ScrollListTest() { engine.Step(); }
+
+    /// Drags slowly enough that nothing is thrown, and keeps the finger down.
+    void Pull(float distance) {
+        list.Drag({distance, distance});
+        list.Update();
+        list.Drag({0, 0});
+    }
+
+    float LetGo(float pixels = 0) {
+        list.Release(pixels);
+        for (int frame = 0; frame < 180; ++frame) {
+            list.Coast();
+            list.Update();
+        }
+        return list.Position();
+    }
+
+    engine::testing::TestEngine engine;
+    engine::Object& anchor = engine->GetWorld().Create("Anchor", &engine->GetWorld().Create("Page"));
+    ScrollList list;
+};
+
+TEST_F(ScrollListTest, StretchesByItsMarginAndComesToRestWithinItsEnds) {
+    struct Case {
+        ScrollOptions options;
+        float pull, held, rest;
+    };
+    const Case cases[] = {
+        {{.far = -10}, -4, -4, -4},
+        {{.far = -10}, 8, 3, 0},
+        {{.far = -10}, -20, -13, -10},
+        {{.far = 5}, -2, -2, 0},  // Fewer cards than fit.
+        {{.axis = Axis::Y, .far = 2, .margin = 0.5F}, 9, 2.5F, 2},
+        {{.axis = Axis::Y, .far = -3, .rest = -0.35F, .margin = 0.5F}, 9, 0.15F, -0.35F},
+    };
+    for (const Case& test : cases) {
+        list = ScrollList(anchor, test.options);
+        list.Reset();
+        Pull(test.pull);
+        EXPECT_FLOAT_EQ(list.Position(), test.held) << test.pull;
+        EXPECT_EQ(LetGo(), test.rest) << test.pull;
+    }
+}
+
+TEST_F(ScrollListTest, StaysUnderTheFingerOnAScaledPage) {
+    anchor.Parent()->SetLocalScale({0.75F, 0.75F, 1});
+    list = ScrollList(anchor, {.far = -10});
+    Pull(-3);
+    EXPECT_FLOAT_EQ(anchor.Position().x, -3);
+}
+
+TEST_F(ScrollListTest, AFasterFlickGoesFurtherUnlessTheFingerRestedFirst) {
+    list = ScrollList(anchor, {.far = -100});
+    const auto flick = [&](float pixels, int restingFrames) {
+        list.Reset();
+        list.Drag({-1, 0});
+        list.Update();
+        for (int frame = 0; frame < restingFrames; ++frame) list.Hold();
+        return LetGo(pixels);
+    };
+    EXPECT_NEAR(flick(20, 0), -6, 0.05);
+    EXPECT_NEAR(flick(60, 0), -16, 0.05);
+    EXPECT_NEAR(flick(60, 20), -1, 0.05);
+}
+
+TEST_F(ScrollListTest, TurnsOnePageForALongEnoughDrag) {
+    std::vector<int> turns;
+    list = ScrollList(anchor,
+                      {.paging = Paging{.count = 3, .onTurn = [&](int page) { turns.push_back(page); }}});
+    for (const auto& [pull, rest] :
+         {std::pair{5.0F, 0.0F}, {-3.9F, 0}, {-30, -18}, {-4, -36}, {-9, -36}, {4, -18}}) {
+        Pull(pull);
+        EXPECT_EQ(LetGo(), rest) << pull;
+    }
+    EXPECT_THAT(turns, testing::ElementsAre(1, 2, 1));
+}
+
+TEST_F(ScrollListTest, FadesCardsAtBothEdges) {
+    for (int card = 0; card < 6; ++card) engine->GetWorld().Create("Card", &anchor);
+    list = ScrollList(anchor, {.far = -15, .fade = EdgeFade{}});
+    const auto alphasAt = [&](float position) {
+        list.JumpTo(position);
+        std::vector<float> alphas;
+        for (const engine::Object* card : anchor.Children()) alphas.push_back(card->Alpha());
+        return alphas;
+    };
+    EXPECT_THAT(alphasAt(-7.5F), testing::ElementsAre(0, 0.5F, 1, 1, 1, 0));
+    EXPECT_THAT(alphasAt(-15), testing::ElementsAre(0, 0, 0, 1, 1, 1));
+    EXPECT_THAT(alphasAt(0), testing::ElementsAre(1, 1, 1, 0.5F, 0, 0));
+}
+
+}  // namespace
+}  // namespace game
