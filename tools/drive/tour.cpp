@@ -17,6 +17,7 @@ constexpr Walk kWalks[] = {
     // NOLINT(*-avoid-c-arrays): its length is its rows'.
     {"host", TourHost},
     {"menu", TourMenu},
+    {"table", TourTable},
 };
 
 void PlayAFewEvenings(record::GameSave& save, record::Timestamp now) {

@@ -30,5 +30,6 @@ void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std:
 // The walks, one to a file of tour/.
 void TourHost(Tour& tour);
 void TourMenu(Tour& tour);
+void TourTable(Tour& tour);
 
 }  // namespace drive

@@ -27,6 +27,11 @@ void LocalizedSprite::Declare(engine::Fields& fields) {
     fields.Add("stem", stem_);
 }
 
+void LocalizedSprite::SetStem(std::string_view stem) {
+    stem_ = stem;
+    Refresh();
+}
+
 void LocalizedSprite::Awake() {
     if (stem_.empty()) stem_ = GetObject().Name();
     Expose(kLanguageChanged, [this] { Refresh(); });

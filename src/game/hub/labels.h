@@ -28,6 +28,7 @@ class LocalizedSprite final : public GameComponent {
 public:
     using GameComponent::GameComponent;
     void Declare(engine::Fields& fields) override;
+    void SetStem(std::string_view stem);
 
 private:
     void Awake() override;

@@ -150,6 +150,8 @@ class GameOverScreen : public GameComponent {
 public:
     explicit GameOverScreen(GameManager& hub);
 
+    /// Settles the round that has just ended at the table.
+    virtual void PreGameOver() = 0;
     /// The player's result of the last game; negative for a loss.
     virtual double PlayerScore() const = 0;
     /// The price per card of the last game.
@@ -158,6 +160,9 @@ public:
     virtual void RefreshCoins() = 0;
     /// Takes the offer of diamonds off the screen.
     virtual void HideGem() = 0;
+
+    /// The next game is played for twice the last one's stake.
+    bool hasAddedBet = false;
 };
 
 }  // namespace game

@@ -2,10 +2,16 @@
 
 #include "engine/scene/component_types.h"
 #include "game/hub/game_manager.h"
+#include "game/table/cards.h"
+#include "game/table/game_play_manager.h"
+#include "game/table/shouts.h"
 
 namespace game {
 
-void RegisterTableComponents([[maybe_unused]] engine::ComponentTypes& types,
-                             [[maybe_unused]] GameManager& hub) {}
+void RegisterTableComponents(engine::ComponentTypes& types, GameManager& hub) {
+    types.Register<Cards>("Cards");
+    types.Register<GamePlayManager>("GamePlayManager", hub);
+    types.Register<Shouts>("Shouts");
+}
 
 }  // namespace game

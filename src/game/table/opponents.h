@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/net/web.h"
+#include "game/table/card_table.h"
+#include "vintrel/gamble/players.h"
+
+namespace game {
+
+/// Shows the player's own name, level, picture and frame.
+void ShowPlayer(GameManager& hub, SeatPlate& plate);
+
+/// Fills the computer seats with other players' profiles, or with invented people.
+class Opponents {
+public:
+    Opponents(GameManager& hub, CardTable& table);
+
+    /// Gives each computer seat a person, a voice and coins for the chosen room.
+    void SeatEverybody(std::span<const vintrel::Friend> randomUsers);
+    /// Once per frame.
+    void ShowArrivedPictures();
+
+private:
+    using NamePools = std::array<std::vector<std::string>, 4>;
+
+    NamePools ReadNamePools() const;
+    void SeatUser(rules::HandOrder order, const vintrel::Friend& user);
+    void SeatInvented(rules::HandOrder order, NamePools& pools);
+    std::string DrawFrame(int level, bool anyTier);
+    double DrawBalance();
+
+    GameManager& hub_;
+    CardTable& table_;
+    TableRandom random_;
+    /// Replacing one cancels it, so a picture never reaches a seat that has changed hands.
+    rules::PerSeat<engine::WebRequestPtr> downloads_;
+};
+
+}  // namespace game

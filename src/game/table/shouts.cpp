@@ -1,0 +1,18 @@
+#include "game/table/shouts.h"
+
+#include "engine/clips/animation.h"
+#include "engine/engine.h"
+#include "engine/scene/pool.h"
+#include "game/table/cards.h"
+
+namespace game {
+
+void Shouts::Update() {
+    if (!GetObject().Require<engine::Animation>().IsPlaying()) GetEngine().GetPool(kCardPool).Despawn(GetObject());
+}
+
+void Shout(engine::Object& parent) {
+    parent.GetEngine().GetPool(kCardPool).Spawn("Sparks", parent);
+}
+
+}  // namespace game
