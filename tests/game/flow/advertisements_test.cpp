@@ -57,6 +57,7 @@ TEST_F(AdvertisementsTest, TheWelcomeOfferSparesOtherPagesAndThoseWhoHavePlayed)
 struct StandInResult final : GameOverScreen {
     StandInResult(GameManager& hub, double score) : GameOverScreen(hub), score(score) {}
 
+    void PreGameOver() override {}
     double PlayerScore() const override { return score; }
     double PricePerCard() const override { return 0; }
     void RefreshCoins() override {}
