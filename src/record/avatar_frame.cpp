@@ -8,6 +8,8 @@ namespace record {
 namespace {
 
 constexpr int kLevelsPerTier = 10;
+constexpr int kSpecialPrice = 2000;
+constexpr int kPricePerTier = 100;
 
 int TierAt(int index) {
     return (index - kSpecialFrames) / kFrameColors + 1;
@@ -24,9 +26,11 @@ FrameTable MakeFrameTable() {
     for (int i = 0; i < std::ssize(frames); ++i) {
         if (i < kSpecialFrames) {
             frames[i].id = fmt::format("S{}", i + 1);
+            frames[i].price = kSpecialPrice;
         } else {
             frames[i].id = fmt::format("{}_{}", TierAt(i), ColorAt(i));
             frames[i].level = kLevelsPerTier * (TierAt(i) - 1);
+            frames[i].price = kPricePerTier * TierAt(i);
         }
     }
     return frames;

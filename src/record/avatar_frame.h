@@ -18,7 +18,7 @@ struct AvatarFrame {
     bool unlocked = false;
     /// The experience level from which it may be bought.
     int level = 0;
-    /// In diamonds; filled in by the store.
+    /// In diamonds.
     double price = 0;
 
     bool operator==(const AvatarFrame&) const = default;

@@ -15,8 +15,11 @@ struct Walk {
 
 constexpr Walk kWalks[] = {
     // NOLINT(*-avoid-c-arrays): its length is its rows'.
+    {"chests", TourChests},
     {"host", TourHost},
     {"menu", TourMenu},
+    {"sign_in", TourSignIn},
+    {"store", TourStore},
     {"table", TourTable},
 };
 

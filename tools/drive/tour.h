@@ -28,8 +28,11 @@ private:
 void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only = "");
 
 // The walks, one to a file of tour/.
+void TourChests(Tour& tour);
 void TourHost(Tour& tour);
 void TourMenu(Tour& tour);
+void TourSignIn(Tour& tour);
+void TourStore(Tour& tour);
 void TourTable(Tour& tour);
 
 }  // namespace drive

@@ -2,12 +2,15 @@
 
 #include "engine/scene/component_types.h"
 #include "game/hub/game_manager.h"
+#include "game/lobby/chest/chest_manager.h"
 #include "game/lobby/frame/render_utilities.h"
 #include "game/lobby/level_manager.h"
 #include "game/lobby/menu/menu_manager.h"
 #include "game/lobby/message_box/pop_up_message.h"
 #include "game/lobby/router/touch_manager.h"
 #include "game/lobby/setting_manager.h"
+#include "game/lobby/sign_in/sign_in_manager.h"
+#include "game/lobby/store/purchase_manager.h"
 #include "game/lobby/wip.h"
 
 namespace game {
@@ -15,11 +18,14 @@ namespace game {
 void RegisterLobbyComponents(engine::ComponentTypes& types, GameManager& hub) {
     types.Register<ChangeTextOrder>("ChangeTextOrder");
     types.Register<ChangeTextOrder>("ChangeTextRenderer");
+    types.Register<ChestManager>("ChestManager", hub);
     types.Register<LevelManager>("LevelManager", hub);
     types.Register<MenuManager>("MenuManager", hub);
     types.Register<PopUpMessage>("PopUpMessage", hub);
+    types.Register<PurchaseManager>("PurchaseManager", hub);
     types.Register<SetRenderQueue>("SetRenderQueue");
     types.Register<SettingManager>("SettingManager", hub);
+    types.Register<SignInManager>("SignInManager", hub);
     types.Register<SmartTextMesh>("SmartTextMesh");
     types.Register<TouchManager>("TouchManager", hub);
     types.Register<TransparencyAnimation>("TransparencyAnimation");

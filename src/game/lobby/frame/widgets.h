@@ -7,6 +7,9 @@
 // Shorthands for filling a page. A path that leads nowhere is a ContentError.
 namespace game {
 
+/// The tint of a picture whose thing is out of the player's reach.
+inline constexpr engine::Color kGreyedOut{0.5F, 0.5F, 0.5F, 1};
+
 void SetText(engine::Object& root, std::string_view path, std::string_view text);
 void SetSprite(engine::Object& root, std::string_view path, std::string_view sprite);
 void SetShown(engine::Object& root, std::string_view path, bool shown);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "game/lobby/chest/chest_view.h"
+#include "game/lobby/frame/lobby_page.h"
+
+namespace game {
+
+/// The page of the two timed chests, whose coins and waiting times the backend sets.
+class ChestManager final : public LobbyPage<> {
+public:
+    explicit ChestManager(GameManager& hub);
+
+    void Initialization() override;
+    void UpdateInformation() override;
+
+private:
+    enum Kind { kNormal, kVip };
+
+    void Awake() override;
+
+    double Coins(Kind kind) const;
+    void ShowCooldowns();
+    void OpenChest(Kind kind);
+    void OnSuccess(bool isSuccess);
+    void ReportFailure();
+
+    std::array<ChestView, 2> chests_;
+    /// The chest of the request in flight. The answer does not name it, so only one may be out.
+    std::optional<Kind> requested_;
+    /// Seconds for which the page has shown an open chest with nothing else going on.
+    float timer_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "game/lobby/chest/chest_view.h"
+#include "lobby_journey.h"
+#include "vintrel/vintrel_gamble.h"
+
+namespace drive {
+namespace {
+
+using game::CurrentScene;
+
+class ChestJourney : public LobbyJourney {
+protected:
+    void OpenPage() {
+        player.Tap("btn_menu_ChestPage");
+        player.WaitFor(CurrentScene::Chest);
+    }
+
+    double Coins() const { return player.Save().Currency; }
+    vintrel::VintrelGamble& Gamble() const { return player.Hub().Gamble(); }
+};
+
+TEST(ChestCountdown, ShowsHoursWithoutDays) {
+    EXPECT_EQ(game::CountdownText(3725.9F), "01:02:05");
+    EXPECT_EQ(game::CountdownText(90'000), "01:00:00");
+}
+
+TEST_F(ChestJourney, AChestPaysOnceUntilItsTimeHasRunOut) {
+    OpenPage();
+    ASSERT_TRUE(player.Shows("13,000"));
+    player.Tap("Chest_Close");
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+
+    OpenPage();
+    EXPECT_TRUE(player.Shows("00:29:"));
+    player.Tap("Chest_Close");
+    player.Wait(1);
+    EXPECT_TRUE(player.Listens(CurrentScene::Chest));
+    EXPECT_EQ(Coins(), 43'000);
+
+    player.Clock().Advance(30 * 60);
+    player.Tap("Chest_Close");
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(Coins(), 57'300);
+}
+
+TEST_F(ChestJourney, TheLockedChestSellsTheSubscriptionAndThenEachChestPaysItsOwn) {
+    OpenPage();
+    player.Tap("Chest_Close_VIP");
+    player.Tap("TestStore/Window/Buy");
+    Answer("VIP club");
+    EXPECT_EQ(Coins(), 30'000);
+    player.WaitFor(CurrentScene::Menu);
+
+    OpenPage();
+    TapAtOnce("Chest_Close");
+    TapAtOnce("Chest_Close_VIP");
+    player.Wait(1);
+    EXPECT_EQ(Coins(), 43'000);
+
+    player.Tap("Chest_Close_VIP");
+    player.WaitFor(CurrentScene::Menu);
+    const double vipCoins = Gamble().TreasureRewardVIP();
+    EXPECT_GE(vipCoins, 39'000);
+    EXPECT_EQ(AfterRestart().Currency, 43'000 + vipCoins);
+}
+
+TEST_F(ChestJourney, OfflineOrRefusedItSaysSoAndPaysNothing) {
+    for (const bool offline : {true, false}) {
+        OpenPage();
+        if (!offline) Gamble().GambleTreasureOpen({}, "normal");
+        player.Game().Host().SetConduct({.offline = offline});
+        player.Wait(0.2F);
+        player.Tap("Chest_Close");
+        Answer("be opened");
+        player.Game().Host().SetConduct({});
+        player.WaitFor(CurrentScene::Menu);
+        EXPECT_EQ(Coins(), 30'000);
+    }
+}
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "drive/player.h"
+#include "drive/steps.h"
+#include "engine/scene/object.h"
+
+namespace drive {
+
+/// A new player on the listening menu, past the welcome offer.
+class LobbyJourney : public testing::Test {
+protected:
+    LobbyJourney() {
+        ReachMenu(player);
+        player.Save().HasAskDoubleCoin = true;
+    }
+
+    /// The record that the next run finds.
+    const record::GameSave& AfterRestart() {
+        player.Restart();
+        ReachMenu(player);
+        return player.Save();
+    }
+
+    /// Taps a button of the box, which must say `part`.
+    void Answer(std::string_view part, std::string_view button = "btn_pop_No") {
+        player.WaitForBox();
+        EXPECT_TRUE(player.Shows(part)) << part << '\n' << player.Dump();
+        player.Tap(button);
+    }
+
+    /// A button's action with no frame after it, so that the server cannot answer before the next step.
+    void TapAtOnce(std::string_view path) const {
+        engine::Object& button = *FindActive(player.Engine(), path).at(0);
+        player.Hub().routes.FindButton(button.Name()).action(button);
+    }
+
+    Player player;
+};
+
+}  // namespace drive

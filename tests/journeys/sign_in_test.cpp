@@ -1,0 +1,71 @@
+#include "lobby_journey.h"
+#include "vintrel/vintrel_gamble.h"
+
+namespace drive {
+namespace {
+
+using game::CurrentScene;
+
+class SignInJourney : public LobbyJourney {
+protected:
+    void SignIn(int day) {
+        Enter(player, CurrentScene::SignIn);
+        player.Tap(std::to_string(day) + "/btn_On");
+        player.WaitFor(CurrentScene::Menu);
+    }
+
+    void Sleep(int days) { player.Clock().Advance(static_cast<double>(days * record::kSecondsPerDay)); }
+};
+
+TEST_F(SignInJourney, SevenDaysPayTheirRewards) {
+    // Each day's coins are the minimum of the next room, into which they lift the player.
+    const std::pair<double, int> balances[] = {{30'000, 5},      {80'000, 5},      {580'000, 5},      {5'580'000, 5},
+                                               {55'580'000, 5}, {555'580'000, 5}, {555'580'000, 105}};
+    for (int day = 1; day <= 7; ++day) {
+        SignIn(day);
+        EXPECT_EQ(std::pair(player.Save().Currency, player.Save().Diamond), balances[day - 1]) << day;
+        if (day < 7) Sleep(1);
+    }
+
+    const record::GameSave& save = AfterRestart();
+    EXPECT_EQ(std::pair(save.Currency, save.Diamond), balances[6]);
+    Enter(player, CurrentScene::SignIn);
+    EXPECT_FALSE(player.CanTap("btn_On"));
+    EXPECT_EQ(FindActive(player.Engine(), "signed_word_").size(), 7U);
+}
+
+TEST_F(SignInJourney, AMissedDayStartsTheWeekAgain) {
+    SignIn(1);
+    Sleep(1);
+    SignIn(2);
+    Sleep(2);
+    SignIn(1);
+    EXPECT_EQ(AfterRestart().Diamond, 10);
+    EXPECT_EQ(player.Save().Currency, 80'000);
+}
+
+TEST_F(SignInJourney, AnAnswerAfterLeavingPaysOnceAndLeavesTheNextScreenAlone) {
+    Enter(player, CurrentScene::SignIn);
+    TapAtOnce("btn_On");
+    TapAtOnce("btn_On");
+    Enter(player, CurrentScene::Level);
+    player.Wait(4);
+    EXPECT_TRUE(player.Listens(CurrentScene::Level));
+    EXPECT_EQ(AfterRestart().Diamond, 5);
+}
+
+TEST_F(SignInJourney, ARefusalPaysNothingAndClosesTheBoard) {
+    Enter(player, CurrentScene::SignIn);
+    player.Hub().Gamble().GambleSignIn({});
+    player.Wait(0.2F);
+
+    player.Tap("btn_On");
+    Answer("went wrong");
+    player.WaitUntil("the next screen", [&] { return player.Hub().currentScene != CurrentScene::SignIn; });
+    EXPECT_EQ(player.Hub().destinationScene, CurrentScene::Quest);
+    EXPECT_FALSE(player.Shows("Miss a day"));
+    EXPECT_EQ(player.Save().Diamond, 0);
+}
+
+}  // namespace
+}  // namespace drive
