@@ -45,6 +45,10 @@ GameManager::GameManager(engine::Engine& engine, GameConfig config)
     engine.GetSettings().OnWriteFailure([this](const std::string& reason) { OnWriteFailure(reason); });
 }
 
+GameManager::~GameManager() {
+    engine_.GetSettings().OnWriteFailure({});
+}
+
 record::Timestamp GameManager::Now() const {
     return engine_.GetClock().UnixSeconds();
 }

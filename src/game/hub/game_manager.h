@@ -44,6 +44,7 @@ class GameManager final : public Registry, public vintrel::IBehavior {
 public:
     /// Reads the texts. The backend client must exist, and the engine must shut down before the hub goes.
     GameManager(engine::Engine& engine, GameConfig config);
+    ~GameManager() override;
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
