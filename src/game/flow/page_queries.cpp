@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
@@ -16,19 +17,24 @@ using vintrel::VintrelGamble;
 struct PageQuery {
     CurrentScene screen;
     State state;
-    void (VintrelGamble::*send)(vintrel::AnswerTarget);
+    void (*send)(VintrelGamble&, vintrel::AnswerTarget);
     const char* reply;
     const char* offlineKey;
 };
 
+template <auto kRequest>
+void Send(VintrelGamble& gamble, vintrel::AnswerTarget target) {
+    std::invoke(kRequest, gamble, std::move(target));
+}
+
 constexpr std::array kQueries{
-    PageQuery{CurrentScene::Leaderboard, State::QueryLeaderboards, &VintrelGamble::QueryGambleRanking,
+    PageQuery{CurrentScene::Leaderboard, State::QueryLeaderboards, Send<&VintrelGamble::QueryGambleRanking>,
               "RequestLeaderboardsSuccess", "TEXT_ERROR_LEADERBOARD"},
-    PageQuery{CurrentScene::Chest, State::QueryTreasure, &VintrelGamble::QueryGambleTreasure, "Treasure",
-              "TEXT_ERROR_CHEST"},
-    PageQuery{CurrentScene::SignIn, State::QuerySignIn, &VintrelGamble::QueryGambleSignIn,
+    PageQuery{CurrentScene::Chest, State::QueryTreasure, Send<&VintrelGamble::QueryGambleTreasure>,
+              "Treasure", "TEXT_ERROR_CHEST"},
+    PageQuery{CurrentScene::SignIn, State::QuerySignIn, Send<&VintrelGamble::QueryGambleSignIn>,
               "RequestSignInSuccess", "TEXT_ERROR_SIGNIN"},
-    PageQuery{CurrentScene::Friend, State::QueryInvite, &VintrelGamble::QueryGambleInvite,
+    PageQuery{CurrentScene::Friend, State::QueryInvite, Send<&VintrelGamble::QueryGambleInvite>,
               "RequestFriendSuccess", "TEXT_ERROR_FRIEND"},
 };
 
@@ -81,7 +87,7 @@ void SendPageQuery(GameManager& hub) {
     if (!online) return GiveUp(hub, query->offlineKey);
 
     hub.sceneState = State::WaitingForCallBack;
-    (hub.Gamble().*query->send)(hub.AnswerTo(query->reply));
+    query->send(hub.Gamble(), hub.AnswerTo(query->reply));
 }
 
 void OnPageAnswer(GameManager& hub, CurrentScene screen, bool success) {
