@@ -25,14 +25,16 @@ double PersonGain(double collected, const Stakes& stakes) {
 
 }  // namespace
 
+double Owed(const RoundResult& result, HandOrder loser, double pricePerCard) {
+    const LoserMultiplier& factors = result.loserMultipliers[loser];
+    return GameOverCalculation(pricePerCard * factors.cardCounts, factors, result.winnerMultiplier);
+}
+
 PerSeat<double> Settle(const RoundResult& result, const Stakes& stakes) {
     PerSeat<double> scores;
     double collected = 0;
     for (HandOrder loser : OtherSeats(result.winner)) {
-        const LoserMultiplier& factors = result.loserMultipliers[loser];
-        const double owed =
-            GameOverCalculation(stakes.pricePerCard * factors.cardCounts, factors, result.winnerMultiplier);
-        const double paid = std::min(owed, stakes.balances[loser]);
+        const double paid = std::min(Owed(result, loser, stakes.pricePerCard), stakes.balances[loser]);
         scores[loser] -= paid;
         collected += paid;
     }

@@ -13,6 +13,9 @@ struct Stakes {
     bool commissionRemoved = false;  ///< The person wins without giving up a tenth.
 };
 
+/// What a loser pays if it can.
+double Owed(const RoundResult& result, HandOrder loser, double pricePerCard);
+
 /// What the round adds to each balance: the winner's gain, and each loser's payment negated.
 /// Nobody pays more than they own, and the winner receives only what was paid.
 PerSeat<double> Settle(const RoundResult& result, const Stakes& stakes);

@@ -3,8 +3,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "drive/play.h"
 #include "drive/player.h"
 #include "drive/script.h"
+#include "drive/steps.h"
 #include "drive/tour.h"
 
 namespace {
@@ -35,8 +37,21 @@ void AddTour(CLI::App& app, drive::PlayerSetup& setup) {
     auto* command = app.add_subcommand("tour", "Write a picture of every screen and box, in both languages");
     const auto* folder = command->add_option("DIR", "Where the pictures go")->required();
     const auto* only = command->add_option("--only", "Only the walks with this in their name");
-    command->callback(
-        [&setup, folder, only] { drive::RunTour(setup, folder->as<std::string>(), only->as<std::string>()); });
+    command->callback([&setup, folder, only] {
+        drive::RunTour(setup, folder->as<std::string>(), only->as<std::string>());
+    });
+}
+
+void AddPlay(CLI::App& app, drive::PlayerSetup& setup) {
+    auto* command =
+        app.add_subcommand("play", "Play whole games by taps alone, and check the cards and coins of each");
+    const auto* rounds =
+        command->add_option("--rounds", "How many")->default_val(10)->check(CLI::Range(1, 1'000'000));
+    command->callback([&setup, rounds] {
+        drive::Player player(setup);
+        drive::ReachMenu(player);
+        std::cout << drive::Play(player, rounds->as<int>(), setup.seed).Text();
+    });
 }
 
 }  // namespace
@@ -46,6 +61,7 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Pomquill with no display, on a virtual clock.", "pomquill-drive");
     app.require_subcommand(1)->fallthrough()->footer(drive::ScriptHelp());
     AddGameOptions(app, setup);
+    AddPlay(app, setup);
     AddRun(app, setup);
     AddTour(app, setup);
     CLI11_PARSE(app, argc, argv);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include <fmt/core.h>
 
@@ -24,6 +25,12 @@ constexpr std::chrono::milliseconds kServerPatience{10'000};
 
 int Frames(float seconds) {
     return static_cast<int>(std::lround(seconds / Player::kFrame));
+}
+
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 std::string WithoutSpace(std::string text) {
@@ -54,7 +61,8 @@ void Player::Restart() {
                                           .systemLanguage = setup_.locale};
     game_ = std::make_unique<app::Game>(engineSetup, setup_.configuration);
     Engine().GetLog().Subscribe([this](const engine::LogEntry& entry) {
-        if (entry.type >= engine::LogType::Assertion) errors_.push_back(entry.condition + " " + entry.stackTrace);
+        if (entry.type >= engine::LogType::Assertion)
+            errors_.push_back(entry.condition + " " + entry.stackTrace);
     });
     game_->Start();
 }
@@ -69,9 +77,12 @@ game::GameManager& Player::Hub() const {
 
 void Player::Step(float seconds) {
     // Once a server has stalled, only virtual time can end the wait for it.
-    serverStalled_ = !Engine().GetWeb().WaitUntilIdle(serverStalled_ ? std::chrono::milliseconds(0) : kServerPatience);
+    serverStalled_ =
+        !Engine().GetWeb().WaitUntilIdle(serverStalled_ ? std::chrono::milliseconds(0) : kServerPatience);
     setup_.clock->Advance(seconds);
+    const double start = ThreadSeconds();
     Engine().Frame(seconds);
+    if (onFrame) onFrame(ThreadSeconds() - start);
     if (!errors_.empty()) throw Failure("the game logged: " + std::exchange(errors_, {}).front());
 }
 
@@ -145,7 +156,8 @@ void Player::Drag(std::string_view path, engine::Vec2 distance, float seconds) {
 
 void Player::Type(std::string_view text) {
     engine::Keyboard& keyboard = Engine().GetKeyboard();
-    WaitUntil("the keyboard", [&] { return keyboard.IsOpen(); }, 1);
+    WaitUntil(
+        "the keyboard", [&] { return keyboard.IsOpen(); }, 1);
     keyboard.Type(text);
     Step();
     keyboard.Finish();
@@ -167,13 +179,15 @@ bool Player::Shows(std::string_view part) const {
 
 void Player::Shot(const std::filesystem::path& file) const {
     const std::string png = engine::EncodePng(display_->Capture(Engine()));
-    if (!engine::WriteFile(std::filesystem::absolute(file), png)) throw Failure("cannot write " + file.string());
+    if (!engine::WriteFile(std::filesystem::absolute(file), png))
+        throw Failure("cannot write " + file.string());
 }
 
 std::string Player::Dump() const {
-    std::string dump =
-        fmt::format("screen {}\nstate {}\n", game::NameOf(Hub().currentScene), game::NameOf(Hub().sceneState));
-    if (const auto* box = Hub().messages.Showing()) dump += fmt::format("box {}\n", static_cast<int>(box->kind));
+    std::string dump = fmt::format("screen {}\nstate {}\n", game::NameOf(Hub().currentScene),
+                                   game::NameOf(Hub().sceneState));
+    if (const auto* box = Hub().messages.Showing())
+        dump += fmt::format("box {}\n", static_cast<int>(box->kind));
     for (const engine::Object* button : VisibleButtons(Engine())) dump += "button " + button->Path() + "\n";
     for (std::string text : VisibleTexts(Engine())) {
         std::ranges::replace(text, '\n', ' ');

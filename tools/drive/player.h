@@ -88,6 +88,9 @@ public:
     /// The screen, its state, the box, and the visible buttons and texts.
     std::string Dump() const;
 
+    /// Hears how many seconds of this thread's CPU time each frame took.
+    std::function<void(double)> onFrame;
+
 private:
     engine::Vec2 Reach(std::string_view path);
 

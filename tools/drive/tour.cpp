@@ -16,6 +16,7 @@ struct Walk {
 constexpr Walk kWalks[] = {
     // NOLINT(*-avoid-c-arrays): its length is its rows'.
     {"chests", TourChests},
+    {"game_over", TourGameOver},
     {"host", TourHost},
     {"menu", TourMenu},
     {"sign_in", TourSignIn},

@@ -29,6 +29,7 @@ void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std:
 
 // The walks, one to a file of tour/.
 void TourChests(Tour& tour);
+void TourGameOver(Tour& tour);
 void TourHost(Tour& tour);
 void TourMenu(Tour& tour);
 void TourSignIn(Tour& tour);

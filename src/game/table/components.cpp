@@ -3,6 +3,7 @@
 #include "engine/scene/component_types.h"
 #include "game/hub/game_manager.h"
 #include "game/table/cards.h"
+#include "game/table/game_over/game_over_manager.h"
 #include "game/table/game_play_manager.h"
 #include "game/table/shouts.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 void RegisterTableComponents(engine::ComponentTypes& types, GameManager& hub) {
     types.Register<Cards>("Cards");
+    types.Register<GameOverManager>("GameOverManager", hub);
     types.Register<GamePlayManager>("GamePlayManager", hub);
     types.Register<Shouts>("Shouts");
 }

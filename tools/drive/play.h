@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace drive {
+
+class Player;
+
+/// What a long sitting at the table came to.
+struct PlayReport {
+    /// How much the game holds at the score sheet.
+    struct Footprint {
+        std::size_t objects = 0;
+        std::size_t residentBytes = 0;
+    };
+
+    int rounds = 0;
+    int wins = 0;
+    int raises = 0;
+    int advertisements = 0;
+    int sittings = 0;
+    int highestRoom = 0;
+    /// After the first tenth of the rounds, when caches and pools have filled, and after the last.
+    Footprint settled;
+    Footprint last;
+    /// The slowest frame's update in seconds of thread CPU time: while cards were being played, and of all.
+    double slowestTurnFrame = 0;
+    double slowestFrame = 0;
+
+    std::string Text() const;
+};
+
+/// Plays whole games by taps alone from the listening menu, auditing each and answering the boxes at
+/// random. A player who has gone broke is given the starting coins again.
+PlayReport Play(Player& player, int rounds, std::uint64_t seed);
+
+}  // namespace drive
