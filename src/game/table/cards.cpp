@@ -19,14 +19,17 @@ using engine::Vec3;
 
 constexpr int kJack = rules::kTen + 1;
 constexpr std::array kCourtPictures{"j", "q", "k"};
-constexpr engine::Color kGrey{0.5F, 0.5F, 0.5F, 1};
+
+// The art is drawn as large as it shows in the hand, so that it is sharp there; these are its units.
+constexpr float kWidth = 2.7F;
+constexpr float kStripWidth = 1.11F;
 
 }  // namespace
 
 void Cards::OnSpawned() {
     canEnter = true;
     selfState_ = State::Down;
-    SetGrey(false);
+    SetBrightness(1);
     SetReach(Reach::None);
     for (engine::Object* part : {&Root(), &GetObject()}) {
         part->Require<Animation>().Stop();
@@ -53,9 +56,9 @@ void Cards::ShowBack(rules::CardCode code) {
     for (engine::Object* part : GetObject().Children()) part->Require<SpriteRenderer>().SetSprite("");
 }
 
-void Cards::SetGrey(bool grey) {
-    GetObject().ForEach(
-        [grey](engine::Object& part) { part.Require<SpriteRenderer>().SetColor(grey ? kGrey : engine::kWhite); });
+void Cards::SetBrightness(float brightness) {
+    const engine::Color color{Vec3(brightness), 1};
+    GetObject().ForEach([&](engine::Object& part) { part.Require<SpriteRenderer>().SetColor(color); });
 }
 
 void Cards::SetRaised(bool raised) {
@@ -67,8 +70,8 @@ void Cards::SetRaised(bool raised) {
 void Cards::SetReach(Reach reach) {
     auto& collider = GetObject().Require<engine::BoxCollider>();
     collider.SetEnabled(reach != Reach::None);
-    collider.size.x = reach == Reach::Strip ? 1 : 2.45F;
-    collider.center.x = reach == Reach::Strip ? -0.7F : 0;
+    collider.size.x = reach == Reach::Strip ? kStripWidth : kWidth;
+    collider.center.x = reach == Reach::Strip ? (kStripWidth - kWidth) / 2 : 0;
 }
 
 void Cards::GlideTo(engine::Object& parent, float x) {

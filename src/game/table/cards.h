@@ -20,7 +20,8 @@ public:
 
     void ShowFace(rules::CardCode code);
     void ShowBack(rules::CardCode code);
-    void SetGrey(bool grey);
+    /// 1 is its own colours.
+    void SetBrightness(float brightness);
 
     bool IsRaised() const { return selfState_ == State::Up; }
     void SetRaised(bool raised);

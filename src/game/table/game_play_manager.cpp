@@ -18,7 +18,7 @@ using rules::HandOrder;
 struct GamePlayManager::Pieces {
     GameManager& hub;
     engine::Object& root;
-    engine::Object& mask = root.Require("Mask");
+    TableMask mask{root};
     engine::AudioSource& music = root.Require<engine::AudioSource>("../Music");
     Decor decor{root.Require("Room")};
     BetBanner betBanner{root.Require("TopLeft/Bet")};
@@ -41,7 +41,14 @@ void GamePlayManager::Awake() {
     pieces_ = std::make_unique<Pieces>(hub_, GetObject().Require("GamePlay"));
     hub_.sounds.AddMusicSource(Music());
     Expose(kLanguageChanged, [this] { LanguageSetting(); });
+    hub_.routes.OnButton("btn_Setting", [this] { CloseSettings(); });
     hub_.routes.OnYes(CurrentScene::Gameplay, kAnyKind, [this](const Message&) { Leave(); });
+}
+
+void GamePlayManager::CloseSettings() {
+    if (!hub_.IsAt(CurrentScene::Gameplay, State::Listening)) return;
+    HideMask();
+    hub_.sceneState = State::TransitionSetting;
 }
 
 // A round that is left settles nothing.
@@ -155,11 +162,11 @@ engine::AudioSource& GamePlayManager::Music() const {
 }
 
 void GamePlayManager::ShowMask() {
-    pieces_->mask.SetActive(true);
+    pieces_->mask.Show();
 }
 
 void GamePlayManager::HideMask() {
-    pieces_->mask.SetActive(false);
+    pieces_->mask.Hide();
 }
 
 void GamePlayManager::HideBetBanner() {

@@ -64,6 +64,7 @@ private:
     void Awake() override;
     void Update() override;
     void LanguageSetting();
+    void CloseSettings();
     void Leave();
     void Clear();
     engine::Routine DealAndBegin();

@@ -24,7 +24,7 @@ Cards* CardOf(engine::Object* object) {
 }  // namespace
 
 HandInput::HandInput(GameManager& hub, const CardTable& table, HandView& hand, TableButtons& buttons,
-                     PlayerTurn& player, engine::Object& mask)
+                     PlayerTurn& player, TableMask& mask)
     : hub_(hub), table_(table), hand_(hand), buttons_(buttons), player_(player), mask_(mask) {
     actions_ = {
         {"btn_Pass", [this] { player_.Pass(); }},       {"btn_Play", [this] { player_.Play(); }},
@@ -120,7 +120,7 @@ void HandInput::Click() {
 
 void HandInput::OpenSettings() {
     if (!table_.Round().InProgress()) return;
-    mask_.SetActive(true);
+    mask_.ShowForSettings();
     hub_.sceneState = State::InitializingSetting;
 }
 

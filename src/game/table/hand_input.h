@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/table/player_turn.h"
+#include "game/table/table_mask.h"
 
 namespace engine {
 struct Touch;
@@ -16,7 +17,7 @@ namespace game {
 class HandInput {
 public:
     HandInput(GameManager& hub, const CardTable& table, HandView& hand, TableButtons& buttons, PlayerTurn& player,
-              engine::Object& mask);
+              TableMask& mask);
 
     /// One frame: a card toggles as the finger comes onto it, and a button acts when the finger is lifted
     /// where it went down.
@@ -40,7 +41,7 @@ private:
     HandView& hand_;
     TableButtons& buttons_;
     PlayerTurn& player_;
-    engine::Object& mask_;
+    TableMask& mask_;
     /// By the button's name.
     std::map<std::string, std::function<void()>, std::less<>> actions_;
     /// What the finger went down on, or the card that it has slid onto from there.

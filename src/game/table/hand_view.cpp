@@ -47,8 +47,9 @@ void HandView::SetNoHand(bool noHand) {
 }
 
 void HandView::Shade() {
+    constexpr float kGrey = 0.5F;
     const bool dimmed = isNoHand_ || !Selection().empty();
-    for (const auto& card : cards_) card->SetGrey(dimmed && !card->IsRaised());
+    for (const auto& card : cards_) card->SetBrightness(dimmed && !card->IsRaised() ? kGrey : 1);
 }
 
 }  // namespace game
