@@ -62,7 +62,10 @@ protected:
     }
 
     std::string LookOf(const std::string& button) const {
-        return FindActive(player.Engine(), button + "/Left").at(0)->Require<engine::SpriteRenderer>().SpriteName();
+        return FindActive(player.Engine(), button + "/Left")
+            .at(0)
+            ->Require<engine::SpriteRenderer>()
+            .SpriteName();
     }
 
     Player player;
@@ -124,7 +127,8 @@ TEST_F(TableJourney, CombinationButtonsCycleThroughTheirGroups) {
     ASSERT_EQ(Round().Table(), rules::kFreeLead);
     EXPECT_FALSE(IsActive("btn_Straight"));
 
-    for (const char* pair : {"6a 6b", "9a 9b", "9b 9c", "6a 6b", "9a 9b"}) EXPECT_EQ(RaisedBy("btn_Pair"), pair);
+    for (const char* pair : {"6a 6b", "9a 9b", "9b 9c", "6a 6b", "9a 9b"})
+        EXPECT_EQ(RaisedBy("btn_Pair"), pair);
     EXPECT_EQ(RaisedBy("btn_Toak"), "9a 9b 9c");
     EXPECT_EQ(RaisedBy("btn_Pair"), "6a 6b");
     EXPECT_EQ(RaisedBy("btn_FullHouse"), "6a 6b 9a 9b 9c");
@@ -168,7 +172,7 @@ TEST_F(TableJourney, ThePlayerMayPassOnAPlayButNotOnALead) {
 }
 
 TEST_F(TableJourney, AHandWithoutAPlayCannotBeRaisedAndTheHintPasses) {
-    Sit({.south = "3a 4a 6b", .east = "2d 2c 7a 9c", .north = "3c 3b", .west = "3d 4b"});
+    Sit({.south = "3a 4a 6b", .east = "2d 7a 9c", .north = "3c", .west = "3d 4b"});
     PlayCards(player, "3a");
     TapCards(player, "4a");
     EXPECT_EQ(Raised(), "4a") << "cards may be raised while the others play";
@@ -184,7 +188,8 @@ TEST_F(TableJourney, AHandWithoutAPlayCannotBeRaisedAndTheHintPasses) {
 }
 
 TEST_F(TableJourney, PlayJudgesTheCardsAgainstTheTableAsItIsNow) {
-    Sit({.south = "3a 6a Ad", .east = "9a Ta Qc", .north = "3c 3b", .west = "3d 4b"});
+    // With North down to one card, East answers with its highest.
+    Sit({.south = "3a 6a Ad", .east = "9a Ta Qc", .north = "3c", .west = "3d 4b"});
     PlayCards(player, "3a");
     TapCards(player, "6a");
     ASSERT_EQ(Round().Table().value, rules::kThree);
@@ -219,7 +224,8 @@ TEST_F(TableJourney, ThePlayersDragonPlaysItselfAndHoldsTheTableForItsShow) {
     EXPECT_EQ(Round().Result()->winnerMultiplier.lastIsDragon, 2);
     player.Wait(2.5F);
     EXPECT_TRUE(IsActive("Dragon/YouWin"));
-    player.WaitUntil("the game-over screen", [&] { return player.Hub().currentScene == CurrentScene::GameOver; }, 2);
+    player.WaitUntil(
+        "the game-over screen", [&] { return player.Hub().currentScene == CurrentScene::GameOver; }, 2);
     EXPECT_FALSE(IsActive("Dragon/YouWin"));
 }
 
@@ -296,7 +302,8 @@ TEST_P(TableShapes, TheHandIsCentredAndWholeAsItShrinks) {
     expectCentred();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TableShapes, testing::Values(engine::Size{1024, 768}, engine::Size{1386, 640}));
+INSTANTIATE_TEST_SUITE_P(Screens, TableShapes,
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1386, 640}));
 
 }  // namespace
 }  // namespace drive

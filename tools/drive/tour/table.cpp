@@ -39,18 +39,20 @@ void PictureARound(Tour& tour) {
 
 void PictureShows(Tour& tour) {
     Player& player = tour.player;
-    Redeal(player, {.south = "3a 3b 3c 3d 4a 9b Td Kc", .east = "5a", .north = "5b 6a 7a", .west = "5c 6b 7b"});
+    Redeal(player,
+           {.south = "3a 3b 3c 3d 4a 9b Td Kc", .east = "5a", .north = "5b 6a 7a", .west = "5c 6b 7b"});
     PlayCards(player, "3a 3b 3c 3d 4a");
     tour.Picture("table_four_of_a_kind", 0.55F);
 
-    Redeal(player, {.south = "3a 4a 9b Td Kc", .east = "2d 5a", .north = "5b 6a 7a", .west = "5c 6b 7b"});
+    Redeal(player, {.south = "3a 4a 9b Td Kc", .east = "2d 5a", .north = "5b 6a 7a", .west = "5c"});
     PlayCards(player, "3a");
     WaitForTurn(player);
     tour.Picture("table_no_hand");
     player.Tap("btn_Pass");
     tour.Picture("table_gone_out", 1.4F);
 
-    Redeal(player, {.south = "3a 4b 5c 6d 7a 8b 9c Td Ja Qb Kc Ad 2a", .east = "5a", .north = "5b", .west = "5d"});
+    Redeal(player,
+           {.south = "3a 4b 5c 6d 7a 8b 9c Td Ja Qb Kc Ad 2a", .east = "5a", .north = "5b", .west = "5d"});
     tour.Picture("table_dragon", 2);
 }
 
@@ -60,7 +62,7 @@ void PictureRooms(Tour& tour) {
         player.Hub().currentLevel = room;
         Table(player).ColorCheck();
         Table(player).currentBetCounts = room / 5;
-        if (player.Hub().screens.gameOver) player.Hub().screens.gameOver->hasAddedBet = true;
+        player.Hub().screens.gameOver->hasAddedBet = true;
         Redeal(player, kRichDeal);
         WaitForTurn(player);
         tour.Picture(fmt::format("table_room_{}", room));
