@@ -28,6 +28,8 @@ struct PlayReport {
     /// The slowest frame's update in seconds of thread CPU time: while cards were being played, and of all.
     double slowestTurnFrame = 0;
     double slowestFrame = 0;
+    /// The screen and state in which the slowest of all ended.
+    std::string slowestAt;
 
     std::string Text() const;
 };

@@ -38,6 +38,7 @@ void TourGameOver(Tour& tour) {
     player.Save().Currency = 480'000;
     Arrange(player, kRichWin);
     SitDown(player, kRoom);
+    Table(player).SeatAt(rules::HandOrder::East).currency = 96'000;
     PlayCards(player, kRichWin.south);
     PictureEnding(tour, "win");
     PictureAndAnswer(tour, "game_over_bankrupt", Answer::No);
@@ -52,6 +53,7 @@ void TourGameOver(Tour& tour) {
     Arrange(player, kQuickLoss);
     PictureAndAnswer(tour, "game_over_raise", Answer::Yes);
 
+    WaitForDeal(player);
     player.Save().Currency = record::Room(kRoom).condition;
     PictureEnding(tour, "loss");
     PictureAndAnswer(tour, "game_over_broke", Answer::No);
