@@ -8,8 +8,13 @@ using game::CurrentScene;
 
 class SignInJourney : public LobbyJourney {
 protected:
+    void OpenBoard() {
+        player.Tap("btn_SignIn");
+        player.WaitFor(CurrentScene::SignIn);
+    }
+
     void SignIn(int day) {
-        Enter(player, CurrentScene::SignIn);
+        OpenBoard();
         player.Tap(std::to_string(day) + "/btn_On");
         player.WaitFor(CurrentScene::Menu);
     }
@@ -29,7 +34,7 @@ TEST_F(SignInJourney, SevenDaysPayTheirRewards) {
 
     const record::GameSave& save = AfterRestart();
     EXPECT_EQ(std::pair(save.Currency, save.Diamond), balances[6]);
-    Enter(player, CurrentScene::SignIn);
+    OpenBoard();
     EXPECT_FALSE(player.CanTap("btn_On"));
     EXPECT_EQ(FindActive(player.Engine(), "signed_word_").size(), 7U);
 }
@@ -45,7 +50,7 @@ TEST_F(SignInJourney, AMissedDayStartsTheWeekAgain) {
 }
 
 TEST_F(SignInJourney, AnAnswerAfterLeavingPaysOnceAndLeavesTheNextScreenAlone) {
-    Enter(player, CurrentScene::SignIn);
+    OpenBoard();
     TapAtOnce("btn_On");
     TapAtOnce("btn_On");
     Enter(player, CurrentScene::Level);
@@ -55,7 +60,7 @@ TEST_F(SignInJourney, AnAnswerAfterLeavingPaysOnceAndLeavesTheNextScreenAlone) {
 }
 
 TEST_F(SignInJourney, ARefusalPaysNothingAndClosesTheBoard) {
-    Enter(player, CurrentScene::SignIn);
+    OpenBoard();
     player.Hub().Gamble().GambleSignIn({});
     player.Wait(0.2F);
 

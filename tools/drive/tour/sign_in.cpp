@@ -1,4 +1,3 @@
-#include "drive/steps.h"
 #include "drive/tour.h"
 
 namespace drive {
@@ -6,7 +5,8 @@ namespace drive {
 void TourSignIn(Tour& tour) {
     Player& player = tour.player;
     for (int day = 1; day <= 3; ++day) {
-        Enter(player, game::CurrentScene::SignIn);
+        player.Tap("btn_SignIn");
+        player.WaitFor(game::CurrentScene::SignIn);
         if (day == 3) tour.Picture("sign_in");
         player.Tap("btn_On");
         if (day == 3) tour.Picture("sign_in_claimed");
