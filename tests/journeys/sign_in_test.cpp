@@ -24,8 +24,9 @@ protected:
 
 TEST_F(SignInJourney, SevenDaysPayTheirRewards) {
     // Each day's coins are the minimum of the next room, into which they lift the player.
-    const std::pair<double, int> balances[] = {{30'000, 5},      {80'000, 5},      {580'000, 5},      {5'580'000, 5},
-                                               {55'580'000, 5}, {555'580'000, 5}, {555'580'000, 105}};
+    const std::pair<double, int> balances[] = {{30'000, 5},       {80'000, 5},     {580'000, 5},
+                                               {5'580'000, 5},    {55'580'000, 5}, {555'580'000, 5},
+                                               {555'580'000, 105}};
     for (int day = 1; day <= 7; ++day) {
         SignIn(day);
         EXPECT_EQ(std::pair(player.Save().Currency, player.Save().Diamond), balances[day - 1]) << day;
@@ -56,6 +57,7 @@ TEST_F(SignInJourney, AnAnswerAfterLeavingPaysOnceAndLeavesTheNextScreenAlone) {
     Enter(player, CurrentScene::Level);
     player.Wait(4);
     EXPECT_TRUE(player.Listens(CurrentScene::Level));
+    EXPECT_FALSE(player.Shows("Rankings")) << "the menu's dock must not stay behind the next page";
     EXPECT_EQ(AfterRestart().Diamond, 5);
 }
 

@@ -54,7 +54,7 @@ void Listen(GameManager& hub) {
 }
 
 void Leave(GameManager& hub, MenuScreen& menu) {
-    if (hub.destinationScene != CurrentScene::SignIn) menu.ButtonOut();
+    menu.ButtonOut();
     hub.sceneState = State::ClosingUp;
 }
 

@@ -47,11 +47,6 @@ void MenuManager::AddRoutes() {
     hub_.routes.OnYes(CurrentScene::Menu, kAnyKind, [this](const Message&) { OpenOfferWall(hub_); });
 }
 
-void MenuManager::Update() {
-    // The sign-in board opens over the menu without its buttons leaving first.
-    if (hub_.currentScene == CurrentScene::SignIn) SetBehindPage(true);
-}
-
 void MenuManager::Initialization() {
     PlacePanels(kSlideDistance, kSlideDistance);
     SetVisible(true);

@@ -29,7 +29,6 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
 
     void AddRoutes();
     /// Puts the edge panels and the logo so far from their places.
