@@ -39,9 +39,11 @@ void PictureARound(Tour& tour) {
 
 void PictureShows(Tour& tour) {
     Player& player = tour.player;
-    Redeal(player,
-           {.south = "3a 3b 3c 3d 4a 9b Td Kc", .east = "5a", .north = "5b 6a 7a", .west = "5c 6b 7b"});
-    PlayCards(player, "3a 3b 3c 3d 4a");
+    Redeal(player, {.south = "3a 3b 3c 3d 4a 4b 5a 6a 7a Td Kc", .east = "5d", .north = "5b", .west = "5c"});
+    WaitForTurn(player);
+    player.Tap("btn_Foak");
+    tour.Picture("table_combinations");
+    player.Tap("Middle/btn_Play");
     tour.Picture("table_four_of_a_kind", 0.55F);
 
     Redeal(player, {.south = "3a 4a 9b Td Kc", .east = "2d 5a", .north = "5b 6a 7a", .west = "5c"});
