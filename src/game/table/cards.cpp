@@ -82,7 +82,8 @@ void Cards::StowIn(engine::Object& parent) {
     Move(parent, 0, "Card_Stow");
 }
 
-// The card is put in its place at once. Offset and scale keep it looking unmoved, and the clip eases them out.
+// The card is put in its place at once. Offset and scale keep it looking unmoved, and the clip eases them
+// out.
 void Cards::Move(engine::Object& parent, float x, const char* clip) {
     engine::Object& root = Root();
     const Vec3 position = root.Position();
@@ -98,7 +99,9 @@ void Cards::Move(engine::Object& parent, float x, const char* clip) {
 }
 
 void PreloadCards(engine::Engine& engine) {
-    engine.GetPool(kCardPool).Preload(kCardPrefab, rules::kDeckSize);
+    // Three full hands can be left, and each then shows both at its seat and on the score sheet.
+    constexpr int kMostInUse = 2 * 3 * rules::kDeckSize / rules::kSeatCount;
+    engine.GetPool(kCardPool).Preload(kCardPrefab, kMostInUse);
 }
 
 Cards& SpawnCard(engine::Object& parent) {

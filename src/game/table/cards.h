@@ -48,7 +48,7 @@ private:
 
 using CardList = std::vector<engine::Handle<Cards>>;
 
-/// Makes a deck's worth of objects, so that no frame of a deal has to.
+/// Makes all the card objects that a game can need, so that none of its frames has to.
 void PreloadCards(engine::Engine& engine);
 
 /// A white, lowered card at the origin of `parent` that takes no taps.

@@ -8,6 +8,7 @@
 #include "game/table/hand_input.h"
 #include "game/table/opponents.h"
 #include "game/table/player_turn.h"
+#include "game/table/shouts.h"
 #include "game/table/turn_driver.h"
 #include "vintrel/vintrel_gamble.h"
 
@@ -69,6 +70,7 @@ void GamePlayManager::LanguageSetting() {
 
 void GamePlayManager::Activate() {
     PreloadCards(GetEngine());
+    PreloadShouts(GetEngine());
     pieces_->root.SetActive(true);
 }
 
@@ -116,7 +118,8 @@ void GamePlayManager::DrawCards() {
     Clear();
     ShowPlayer(hub_, SeatAt(HandOrder::South).plate);
     RefreshCoins();
-    if (hub_.screens.gameOver && hub_.screens.gameOver->hasAddedBet) pieces_->betBanner.Show(currentBetCounts);
+    if (hub_.screens.gameOver && hub_.screens.gameOver->hasAddedBet)
+        pieces_->betBanner.Show(currentBetCounts);
     StartRoutine(DealAndBegin());
 }
 

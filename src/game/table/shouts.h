@@ -10,6 +10,9 @@ private:
     void Update() override;
 };
 
+/// Makes a burst for each seat, so that no frame of a game has to.
+void PreloadShouts(engine::Engine& engine);
+
 /// Sets off a burst of sparks at the origin of `parent`.
 void Shout(engine::Object& parent);
 

@@ -5,7 +5,6 @@
 #include "engine/clips/animation.h"
 #include "engine/display.h"
 #include "engine/scene/collider.h"
-#include "engine/scene/pool.h"
 #include "game/hub/advertisements.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/progress.h"
@@ -24,8 +23,6 @@ using engine::TextMesh;
 using rules::HandOrder;
 
 constexpr float kCountSeconds = 0.5F;
-/// Three full hands can be left, and each shows both at its seat and on the sheet.
-constexpr int kMostCardObjects = 2 * 3 * rules::kDeckSize / rules::kSeatCount;
 constexpr rules::PerSeat<const char*> kColumnPaths{
     {"Sheet/Columns/CPU_3", "Sheet/Columns/CPU_1", "Sheet/Columns/CPU_2", "Sheet/Columns/Player"}};
 
@@ -91,7 +88,6 @@ void GameOverManager::CheckInGameAlert() {
 }
 
 void GameOverManager::GameOver() {
-    GetEngine().GetPool(kCardPool).Preload(kCardPrefab, kMostCardObjects);
     engine::Object& sheet = anim_GameOver_->GetObject();
     sheet.Require<TextMesh>("Stake/Text")
         .SetText(Fill(hub_.texts.Other("PPC"), "[ppc]", record::CurrencyType(PricePerCard())));
