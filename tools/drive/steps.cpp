@@ -1,6 +1,8 @@
 #include "drive/steps.h"
 
 #include "drive/player.h"
+#include "game/hub/screens.h"
+#include "game/lobby/frame/scroll_list.h"
 
 namespace drive {
 
@@ -22,6 +24,18 @@ void ReachMenu(Player& player) {
 void Enter(Player& player, CurrentScene screen) {
     player.Hub().SceneTransition(screen);
     player.WaitFor(screen);
+}
+
+void Enter(Player& player, CurrentScene screen, game::Page page) {
+    game::GameManager& hub = player.Hub();
+    hub.currentDailyPage = hub.currentPage = hub.currentUpgradePage = page;
+    Enter(player, screen);
+}
+
+void PlaceList(Player& player, float position) {
+    game::GameManager& hub = player.Hub();
+    hub.screens.pages[hub.currentScene]->CurrentList()->JumpTo(position);
+    player.Step();
 }
 
 }  // namespace drive

@@ -13,4 +13,10 @@ void ReachMenu(Player& player);
 /// Opens a screen as its button would, for those that have none.
 void Enter(Player& player, game::CurrentScene screen);
 
+/// The same for one page of the information, quest or titles screen.
+void Enter(Player& player, game::CurrentScene screen, game::Page page);
+
+/// Puts the current screen's list at a position, or as near to it as it goes.
+void PlaceList(Player& player, float position);
+
 }  // namespace drive

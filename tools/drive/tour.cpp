@@ -17,11 +17,15 @@ constexpr Walk kWalks[] = {
     // NOLINT(*-avoid-c-arrays): its length is its rows'.
     {"chests", TourChests},
     {"game_over", TourGameOver},
+    {"guide", TourGuide},
     {"host", TourHost},
     {"menu", TourMenu},
+    {"personal", TourPersonal},
+    {"quests", TourQuests},
     {"sign_in", TourSignIn},
     {"store", TourStore},
     {"table", TourTable},
+    {"titles", TourTitles},
 };
 
 void PlayAFewEvenings(record::GameSave& save, record::Timestamp now) {

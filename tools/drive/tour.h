@@ -30,10 +30,14 @@ void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std:
 // The walks, one to a file of tour/.
 void TourChests(Tour& tour);
 void TourGameOver(Tour& tour);
+void TourGuide(Tour& tour);
 void TourHost(Tour& tour);
 void TourMenu(Tour& tour);
+void TourPersonal(Tour& tour);
+void TourQuests(Tour& tour);
 void TourSignIn(Tour& tour);
 void TourStore(Tour& tour);
 void TourTable(Tour& tour);
+void TourTitles(Tour& tour);
 
 }  // namespace drive

@@ -30,6 +30,10 @@ bool Input::BackPressed() const {
     return back_ && !consumed_;
 }
 
+int Input::Wheel() const {
+    return consumed_ ? 0 : wheel_;
+}
+
 Vec2 Input::PointerPosition() const {
     return pointer_;
 }
@@ -58,7 +62,12 @@ void Input::PressBack() {
     events_.push_back({Event::Kind::Back});
 }
 
+void Input::TurnWheel(int notches) {
+    nextWheel_ += notches;
+}
+
 void Input::BeginFrame() {
+    wheel_ = std::exchange(nextWheel_, 0);
     consumed_ = false;
     back_ = false;
     std::erase_if(touches_, IsOver);

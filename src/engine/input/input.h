@@ -26,10 +26,12 @@ public:
     std::span<const Touch> Touches() const;
     /// Whether the back key (Escape) went down this frame.
     bool BackPressed() const;
+    /// The notches that the mouse wheel turned this frame; positive away from the player.
+    int Wheel() const;
     /// Where the mouse or the first finger was last seen.
     Vec2 PointerPosition() const;
 
-    /// Hides this frame's touches and back key from everything updated later; for overlays.
+    /// Hides this frame's touches, wheel and back key from everything updated later; for overlays.
     void Consume();
 
     // Fed by the display or a script; it shows from the next BeginFrame on.
@@ -38,6 +40,7 @@ public:
     void FingerUp(std::int64_t finger, Vec2 point);
     void CancelTouches();
     void PressBack();
+    void TurnWheel(int notches);
 
     void BeginFrame();
 
@@ -57,6 +60,8 @@ private:
     std::deque<Event> events_;
     std::vector<Touch> touches_;
     Vec2 pointer_{0};
+    int wheel_ = 0;
+    int nextWheel_ = 0;
     bool back_ = false;
     bool consumed_ = false;
 };

@@ -32,6 +32,7 @@ void FeedPointer(const SDL_Event& event, Size window, Engine& engine) {
             if (event.button.button == SDL_BUTTON_LEFT) input.FingerUp(kMouseFinger, mouse(event.button));
             break;
         case SDL_MOUSEMOTION: input.FingerMove(kMouseFinger, mouse(event.motion)); break;
+        case SDL_MOUSEWHEEL: input.TurnWheel(event.wheel.y - event.wheel.x); break;
         case SDL_FINGERDOWN: input.FingerDown(event.tfinger.fingerId, finger()); break;
         case SDL_FINGERMOTION: input.FingerMove(event.tfinger.fingerId, finger()); break;
         case SDL_FINGERUP: input.FingerUp(event.tfinger.fingerId, finger()); break;

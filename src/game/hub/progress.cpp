@@ -1,5 +1,6 @@
 #include "game/hub/progress.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -44,6 +45,13 @@ void GainExperience(GameManager& hub) {
 
 int ExperienceFor(const GameManager& hub, int level) {
     return static_cast<int>(hub.texts.Integer("TitleLevel", fmt::format("TitleLevel_{}", level), "EXP"));
+}
+
+LevelProgress ProgressInLevel(const GameManager& hub, int level, int experience) {
+    const int bounded = std::clamp(level, 1, record::kTopTitleLevel - 1);
+    const int from = ExperienceFor(hub, bounded);
+    const int to = ExperienceFor(hub, bounded + 1);
+    return {(level > bounded ? to : std::clamp(experience, from, to)) - from, to - from};
 }
 
 void ReportHistory(GameManager& hub, bool didWin, double coins) {

@@ -18,6 +18,17 @@ void GainExperience(GameManager& hub);
 /// The total experience at which a level from 1 to 99 is reached.
 int ExperienceFor(const GameManager& hub, int level);
 
+/// The experience gained within a level, and all that the level takes.
+struct LevelProgress {
+    int gained = 0;
+    int needed = 1;
+
+    float Share() const { return static_cast<float>(gained) / static_cast<float>(needed); }
+};
+
+/// How far a total `experience` has come within `level`. The top level shows its predecessor completed.
+LevelProgress ProgressInLevel(const GameManager& hub, int level, int experience);
+
 /// Enters a finished game in the history. `coins` is what was won or lost, without a sign.
 void ReportHistory(GameManager& hub, bool didWin, double coins);
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kTableSet = "GamePlay";
 constexpr std::array kPageSets{"Chest",        "History",  "Leaderboard", "Level",
-                               "PersonalInfo", "Purchase", "Q&A&Daily",   "SignIn"};
+                               "PersonalInfo", "Purchase", "Q&A&Daily",   "SignIn", "Titles"};
 
 }  // namespace
 

@@ -13,6 +13,9 @@ namespace {
 constexpr float kEasingRate = 10;
 /// A card list is thrown further by this much for each pixel of the finger's last movement.
 constexpr float kThrowPerPixel = 0.05F;
+/// How far one notch of the wheel moves a list of cards, and one of rows.
+constexpr float kCardsPerNotch = 2.5F;
+constexpr float kRowsPerNotch = 1.2F;
 /// Too little to see. Motion ends there, so that a list at rest causes no redrawing.
 constexpr float kNegligible = 0.002F;
 
@@ -89,6 +92,12 @@ void ScrollList::Coast() {
     touchDelta_ = engine::Lerp(touchDelta_, 0.0F, FrameShare());
     if (options_.paging || std::abs(touchDelta_) < kNegligible) touchDelta_ = 0;
     goal_ += touchDelta_;
+}
+
+void ScrollList::Roll(int notches) {
+    if (options_.paging) return TurnTo(page_ - notches);
+    const float perNotch = options_.axis == Axis::X ? kCardsPerNotch : -kRowsPerNotch;
+    GlideTo(goal_ + perNotch * static_cast<float>(notches));
 }
 
 float ScrollList::WorldScale() const {

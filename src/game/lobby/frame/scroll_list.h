@@ -77,6 +77,9 @@ public:
     /// No finger is on it.
     void Coast();
 
+    /// The mouse wheel has turned; positive notches lead back to the start.
+    void Roll(int notches);
+
 private:
     int AxisIndex() const { return options_.axis == Axis::X ? 0 : 1; }
     float WorldScale() const;

@@ -19,6 +19,17 @@ void SetShown(engine::Object& root, std::string_view path, bool shown) {
     root.Require(path).SetActive(shown);
 }
 
+void ShowOnly(engine::Object& parent, std::string_view name) {
+    const engine::Object& shown = parent.Require(name);
+    for (engine::Object* child : parent.Children()) child->SetActive(child == &shown);
+}
+
+void SetGreyed(engine::Object& root, bool greyed) {
+    root.ForEach([&](engine::Object& object) {
+        if (auto* sprite = object.Get<engine::SpriteRenderer>()) sprite->SetColor(greyed ? kGreyedOut : engine::kWhite);
+    });
+}
+
 void SetBadge(engine::Object& badge, int count) {
     badge.SetActive(count > 0);
     SetText(badge, "Number", std::to_string(count));

@@ -14,6 +14,12 @@ void SetText(engine::Object& root, std::string_view path, std::string_view text)
 void SetSprite(engine::Object& root, std::string_view path, std::string_view sprite);
 void SetShown(engine::Object& root, std::string_view path, bool shown);
 
+/// Shows the child of that name and hides its siblings.
+void ShowOnly(engine::Object& parent, std::string_view name);
+
+/// Darkens every sprite at and below `root`, or restores it. Texts stay readable.
+void SetGreyed(engine::Object& root, bool greyed);
+
 /// Shows a "parts/badge" with that number, or hides it when the number is not above 0.
 void SetBadge(engine::Object& badge, int count);
 

@@ -91,7 +91,10 @@ void MenuManager::UpdateText() {
 }
 
 void MenuManager::UpdateIcons() {
-    if (record::StartDay(hub_.gameSave, hub_.Now())) hub_.SaveGame();
+    if (record::StartDay(hub_.gameSave, hub_.Now())) {
+        hub_.screens.quests->Reset();
+        hub_.SaveGame();
+    }
     SetBadge(menu_Obj_->Require("Buttons/Dock/btn_menu_QuestPage/Badge"), hub_.rewardCounts);
     SetBadge(menu_Obj_->Require("Buttons/Dock/btn_menu_ChestPage/Badge"), ReadyChests());
 }

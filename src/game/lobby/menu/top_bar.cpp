@@ -1,7 +1,5 @@
 #include "game/lobby/menu/top_bar.h"
 
-#include <algorithm>
-
 #include <utf8.h>
 
 #include "engine/clips/animation.h"
@@ -16,15 +14,6 @@ namespace {
 
 constexpr int kNameCharacters = 10;
 
-float LevelProgress(const GameManager& hub) {
-    const record::GameSave& save = hub.gameSave;
-    if (save.CurrentTitleLevel >= record::kTopTitleLevel) return 1;
-
-    const auto from = static_cast<float>(ExperienceFor(hub, save.CurrentTitleLevel));
-    const auto to = static_cast<float>(ExperienceFor(hub, save.CurrentTitleLevel + 1));
-    return std::clamp((static_cast<float>(save.CurrentTitleLevelExp) - from) / (to - from), 0.0F, 1.0F);
-}
-
 }  // namespace
 
 std::string ShortName(std::string_view name) {
@@ -37,7 +26,8 @@ std::string ShortName(std::string_view name) {
 void ShowPlayer(const GameManager& hub, engine::Object& panel) {
     SetText(panel, "Plate/Name", ShortName(hub.gameSave.PlayerName));
     SetText(panel, "btn_menuPersonal_Title/Level", std::to_string(hub.gameSave.CurrentTitleLevel));
-    panel.Require<engine::SpriteRenderer>("Plate/Experience/Fill").SetClipRect({0, 0, LevelProgress(hub), 1});
+    const LevelProgress progress = ProgressInLevel(hub, hub.gameSave.CurrentTitleLevel, hub.gameSave.CurrentTitleLevelExp);
+    panel.Require<engine::SpriteRenderer>("Plate/Experience/Fill").SetClipRect({0, 0, progress.Share(), 1});
 }
 
 void ShowBalance(engine::Object& plate, double amount, bool isAnimated) {

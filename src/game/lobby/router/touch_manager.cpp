@@ -46,7 +46,7 @@ void TouchManager::TouchDetection() {
     ScrollList* list = CurrentList();
     const engine::Touch* touch = SingleTouch();
     if (!touch) {
-        if (list) list->Coast();
+        if (list) RollList(*list);
         return;
     }
 
@@ -128,6 +128,15 @@ void TouchManager::DragList(const engine::Touch& touch, const engine::Object* hi
         list->Hold();
     }
     startPos_ = finger;
+    CurrentPage()->OnDrag();
+}
+
+void TouchManager::RollList(ScrollList& list) const {
+    list.Coast();
+    const int notches = GetEngine().GetInput().Wheel();
+    if (notches == 0) return;
+
+    list.Roll(notches);
     CurrentPage()->OnDrag();
 }
 

@@ -25,6 +25,8 @@ private:
 
     void Select(const engine::Touch& touch, engine::Object* hit);
     void DragList(const engine::Touch& touch, const engine::Object* hit);
+    /// With no finger down, the list coasts and follows the mouse wheel.
+    void RollList(ScrollList& list) const;
     bool StartsDrag(const ScrollList& list, const engine::Object* hit, engine::Vec2 finger) const;
     void ShowPressed(engine::Object* button);
     /// Ends the touch, and gives the object that it has tapped, if any.

@@ -7,11 +7,6 @@ namespace game {
 StorePage::StorePage(GameManager& hub, engine::Object& root, ScrollOptions options)
     : hub_(hub), root_(root), list_(root.Require("List/Anchor"), std::move(options)) {}
 
-ScrollOptions StorePage::CardRow(int cards) {
-    constexpr EdgeFade kFade;
-    return {.far = -kFade.spacing * static_cast<float>(cards - kFade.window - 1), .fade = kFade};
-}
-
 void StorePage::AskToSpend(Message question) const {
     if (hub_.gameSave.Diamond < question.rewards)
         question = {.text = hub_.texts.Message("TEXT_ERROR_DIAMOND"), .kind = kTooFewDiamonds};

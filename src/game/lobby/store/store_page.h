@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/hub/messages.h"
-#include "game/lobby/frame/scroll_list.h"
+#include "game/lobby/frame/card_row.h"
 
 namespace game {
 
@@ -36,9 +36,6 @@ public:
     virtual void Confirm() {}
 
 protected:
-    /// A row of that many cards, three of which show at a time.
-    static ScrollOptions CardRow(int cards);
-
     engine::Object& Card(const std::string& name) const { return list_.Anchor().Require(name); }
     /// Asks whether to spend the question's `rewards` in diamonds, or says that there are too few.
     void AskToSpend(Message question) const;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/lobby/frame/scroll_list.h"
+
+namespace game {
+
+/// The rules as a scrolling sheet of illustrated rows, each as high as its text needs.
+class RulesPage {
+public:
+    RulesPage() = default;
+    explicit RulesPage(engine::Object& root);
+
+    /// Lays the sheet out for the current language, and labels the button that leaves it.
+    void Show(std::string_view exitLabel);
+    /// Moves the scroll bar to where the sheet is.
+    void PlaceThumb();
+
+    ScrollList& List() { return list_; }
+
+private:
+    engine::Handle<engine::Object> root_;
+    /// Made when it is first read, since most runs never show it.
+    engine::Handle<engine::Object> sheet_;
+    ScrollList list_;
+    /// How far the sheet scrolls.
+    float rulesBoundary_ = 0;
+};
+
+}  // namespace game
