@@ -1,4 +1,5 @@
 option(POMQUILL_WARNINGS_AS_ERRORS "Fail the build on a warning" OFF)
+option(POMQUILL_UNITY "Compile the files of a folder together, which is several times faster" ON)
 set(POMQUILL_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -17,6 +18,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # g++ 12 reports overlapping copies inside correct std::string concatenations.
     add_compile_options(-Wno-restrict)
+endif()
+if(POMQUILL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ takes a source file that is compiled along with others for a header.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 if(POMQUILL_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
