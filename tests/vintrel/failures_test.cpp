@@ -12,7 +12,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr char kSave[] = R"({"coins":5})";
+constexpr char kKeptSave[] = R"({"coins":5})";
 constexpr char kStorePage[] = "OpenAddress market://details?id=org.pomquill";
 
 class Failures : public ::testing::Test {
@@ -65,20 +65,20 @@ TEST_F(Failures, EachRefusalLeadsWhereItShould) {
 }
 
 TEST_F(Failures, AnUnknownTokenErasesTheRecordOnlyAfterACopyIsKept) {
-    device->ChangeGameFile([](FileData& file) { file = {.gameToken = "forgotten", .gameData = kSave}; });
+    device->ChangeGameFile([](FileData& file) { file = {.gameToken = "forgotten", .gameData = kKeptSave}; });
     device.Gamble().QueryGambleTreasure(device.Target(ConnectionErrors()));
     device.TakePopup().answer(0);
     EXPECT_TRUE(Quit());
 
     device.Restart();
     EXPECT_EQ(device->GetGameData(), "{}");
-    EXPECT_THAT(device.KeptCopies(), ElementsAre(HasSubstr(kSave)));
+    EXPECT_THAT(device.KeptCopies(), ElementsAre(HasSubstr(kKeptSave)));
     EXPECT_TRUE(device.Login());
 }
 
 TEST_F(Failures, AnotherPlatformUserSendsTheRecordHomeBeforeItIsErased) {
     ASSERT_TRUE(device.Login());
-    device->SaveGameData(kSave);
+    device->SaveGameData(kKeptSave);
     device.host.signIn = "another,Bob,";
     device.Gamble().Login(device.Target());
     const Device::Popup popup = device.TakePopup();
@@ -87,11 +87,11 @@ TEST_F(Failures, AnotherPlatformUserSendsTheRecordHomeBeforeItIsErased) {
     EXPECT_TRUE(Quit());
     device.Restart();
     EXPECT_EQ(device->GetGameData(), "{}");
-    EXPECT_THAT(device.KeptCopies(), ElementsAre(HasSubstr(kSave)));
+    EXPECT_THAT(device.KeptCopies(), ElementsAre(HasSubstr(kKeptSave)));
 
     Device owner(gateway.Url());
     ASSERT_TRUE(owner.Login());
-    EXPECT_EQ(owner->GetGameData(), kSave);
+    EXPECT_EQ(owner->GetGameData(), kKeptSave);
 }
 
 TEST_F(Failures, ANewVersionCanBePutOffOrFetched) {

@@ -49,7 +49,7 @@ void Announce(GameManager& hub, const Refund& refund, void (*next)(GameManager&)
                            [&hub, next](Answer) { next(hub); });
 }
 
-void EnterMenu(GameManager& hub) {
+void FinishMigration(GameManager& hub) {
     hub.sceneState = State::EnteringMenu;
 }
 
@@ -63,7 +63,7 @@ void LevelCheck(GameManager& hub) {
         hub.Backend().SetGameDataVersion(kGameDataVersion);
         hub.SaveGame();
     });
-    Announce(hub, {"TEXT_RETURN_LEVEL", BoxKind::RoomRefund, static_cast<double>(diamonds)}, EnterMenu);
+    Announce(hub, {"TEXT_RETURN_LEVEL", BoxKind::RoomRefund, static_cast<double>(diamonds)}, FinishMigration);
 }
 
 void TitleCheck(GameManager& hub) {
@@ -101,7 +101,7 @@ void VersionUpdate(GameManager& hub) {
     if (hub.Backend().GetGameDataVersion() < kGameDataVersion) {
         CoinLevelCheck(hub);
     } else {
-        EnterMenu(hub);
+        FinishMigration(hub);
     }
 }
 

@@ -69,7 +69,7 @@ json SetName(Request& request) {
     return Identity(request.db, request.uid);
 }
 
-constexpr Action kActions[] = {
+constexpr Action kAccountActions[] = {
     {action::kSystemPing, Ping, Access::Anyone},
     {action::kSystemCheckVersion, CheckVersion, Access::Anyone},
     {action::kUserRegister, Register, Access::Anyone},
@@ -82,7 +82,7 @@ constexpr Action kActions[] = {
 }  // namespace
 
 std::span<const Action> AccountActions() {
-    return kActions;
+    return kAccountActions;
 }
 
 }  // namespace server

@@ -84,7 +84,7 @@ int Collectable(Request& request, const Yield& yield) {
     return std::min(friendship * rate, BuildingEffect(db, request.uid, yield.box));
 }
 
-json Information(Request& request) {
+json AllianceInformation(Request& request) {
     Database& db = request.db;
     const json allies = db.Rows(
         "SELECT * FROM profiles WHERE uid IN (SELECT ally FROM alliances WHERE uid = ?)", {request.uid});
@@ -170,8 +170,8 @@ json Collect(Request& request) {
     return {{yield.key, amount}};
 }
 
-constexpr Action kActions[] = {
-    {action::kAllianceInfo, Information},
+constexpr Action kAllianceActions[] = {
+    {action::kAllianceInfo, AllianceInformation},
     {action::kAllianceRecommend, Recommend},
     {action::kAllianceRequestSend, Invite},
     {action::kAllianceRequestRespond, Respond},
@@ -184,7 +184,7 @@ constexpr Action kActions[] = {
 }  // namespace
 
 std::span<const Action> AllianceActions() {
-    return kActions;
+    return kAllianceActions;
 }
 
 }  // namespace server

@@ -48,7 +48,7 @@ void DescribeComingLevel(json& info, const std::string& prefix, const Building& 
     info[prefix + "_speed_up_cost"] = kSpeedUpGemsPerLevel * level;
 }
 
-json Information(Request& request) {
+json BuildingInformation(Request& request) {
     json info{{"upgrading_buildings", json::array()}};
     for (const Building& building : kBuildings) {
         const std::string name(building.name);
@@ -77,7 +77,7 @@ json RaiseLevel(Request& request, const Building& building) {
     RemoveTimer(request, Timer(building));
     request.db.Run("INSERT INTO buildings VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET level = level + 1",
                    {request.uid, building.name});
-    return Information(request);
+    return BuildingInformation(request);
 }
 
 json StartUpgrade(Request& request) {
@@ -85,7 +85,7 @@ json StartUpgrade(Request& request) {
     Require(!SecondsLeft(request, Timer(building)).has_value(), error::kUpgradeFailed);
     const auto time = kTimePerLevel * (Level(request.db, request.uid, building) + 1);
     StartTimer(request, Timer(building), request.Text("type") == "vip" ? time / 2 : time);
-    return Information(request);
+    return BuildingInformation(request);
 }
 
 json SpeedUp(Request& request) {
@@ -98,8 +98,8 @@ json FinishUpgrade(Request& request) {
     return RaiseLevel(request, building);
 }
 
-constexpr Action kActions[] = {
-    {action::kBuildingGetInfo, Information},
+constexpr Action kBuildingActions[] = {
+    {action::kBuildingGetInfo, BuildingInformation},
     {action::kBuildingUpgrade, Ticketed<StartUpgrade, error::kUpgradeTicket>},
     {action::kBuildingSpeedUp, Ticketed<SpeedUp, error::kUpgradeImmediatelyTicket>},
     {action::kBuildingFinishUpgrade, FinishUpgrade},
@@ -112,7 +112,7 @@ int BuildingEffect(Database& db, Uid uid, const Building& building) {
 }
 
 std::span<const Action> BuildingActions() {
-    return kActions;
+    return kBuildingActions;
 }
 
 }  // namespace server

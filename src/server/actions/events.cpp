@@ -140,7 +140,7 @@ json AllInformation(Request& request) {
     return {{"event1_info", EveningInformation(request)}, {"event2_info", ContestInformation(request)}};
 }
 
-constexpr Action kActions[] = {
+constexpr Action kEventActions[] = {
     {action::kEventInfo, AllInformation},       {action::kEvent1Info, EveningInformation},
     {action::kEvent1Join, Join<kEveningEvent>}, {action::kEvent1Play, PlayEvening},
     {action::kEvent2Info, ContestInformation},  {action::kEvent2Join, Join<kDailyContest>},
@@ -150,7 +150,7 @@ constexpr Action kActions[] = {
 }  // namespace
 
 std::span<const Action> EventActions() {
-    return kActions;
+    return kEventActions;
 }
 
 }  // namespace server

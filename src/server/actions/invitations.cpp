@@ -14,7 +14,7 @@ using nlohmann::json;
 constexpr int kGuestsPerExtraReward = 10;
 constexpr int kFriendsListed = 100;
 
-json Information(Request& request) {
+json InvitationInformation(Request& request) {
     Database& db = request.db;
     json answer = db.Row(
         "SELECT invite_code,"
@@ -56,8 +56,8 @@ json RedeemExtra(Request& request) {
     return {};
 }
 
-constexpr Action kActions[] = {
-    {action::kInviteInfo, Information},
+constexpr Action kInvitationActions[] = {
+    {action::kInviteInfo, InvitationInformation},
     {action::kInviteCodeSend, SendCode},
     {action::kInviteRedeem, Redeem},
     {action::kInviteRedeemExtra, RedeemExtra},
@@ -66,7 +66,7 @@ constexpr Action kActions[] = {
 }  // namespace
 
 std::span<const Action> InvitationActions() {
-    return kActions;
+    return kInvitationActions;
 }
 
 }  // namespace server

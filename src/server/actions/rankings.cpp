@@ -51,7 +51,7 @@ json UserInformation(Request& request) {
     return {{"data", protocol::WriteJson(users)}};
 }
 
-constexpr Action kActions[] = {
+constexpr Action kRankingActions[] = {
     {action::kGameRank, Rankings},
     {action::kGameRandomUser, RandomUsers},
     {action::kUserGetInfo, UserInformation},
@@ -60,7 +60,7 @@ constexpr Action kActions[] = {
 }  // namespace
 
 std::span<const Action> RankingActions() {
-    return kActions;
+    return kRankingActions;
 }
 
 }  // namespace server

@@ -108,7 +108,7 @@ json OpenChest(Request& request) {
             {"next_open_time", Wait(request, chest)}};
 }
 
-constexpr Action kActions[] = {
+constexpr Action kRewardActions[] = {
     {action::kSignInfo, SignInfo},
     {action::kSignSign, SignIn},
     {action::kTreasureCheck, CheckChests},
@@ -118,7 +118,7 @@ constexpr Action kActions[] = {
 }  // namespace
 
 std::span<const Action> RewardActions() {
-    return kActions;
+    return kRewardActions;
 }
 
 }  // namespace server

@@ -67,7 +67,7 @@ json ListBundles(Request& request) {
     return {{"data", bundles}};
 }
 
-constexpr Action kActions[] = {
+constexpr Action kStoreActions[] = {
     {action::kPurchaseComplete, CompletePurchase},
     {action::kOfferwallList, ListOffers},
     {action::kOfferwallRedeem, RedeemOffer},
@@ -77,7 +77,7 @@ constexpr Action kActions[] = {
 }  // namespace
 
 std::span<const Action> StoreActions() {
-    return kActions;
+    return kStoreActions;
 }
 
 }  // namespace server

@@ -41,7 +41,7 @@ json TicketStatus(Request& request) {
     return {{"data", data}};
 }
 
-constexpr Action kActions[] = {{action::kTicketStatus, TicketStatus}};
+constexpr Action kTicketActions[] = {{action::kTicketStatus, TicketStatus}};
 
 }  // namespace
 
@@ -55,7 +55,7 @@ json HonourTicket(Request& request, json (*trade)(Request&), const char* ticketE
 }
 
 std::span<const Action> TicketActions() {
-    return kActions;
+    return kTicketActions;
 }
 
 }  // namespace server

@@ -103,7 +103,7 @@ json ReportResult(Request& request) {
     return {};
 }
 
-constexpr Action kActions[] = {
+constexpr Action kUploadActions[] = {
     {action::kUserUpdate, Update},
     {action::kGameResultReport, ReportResult},
 };
@@ -111,7 +111,7 @@ constexpr Action kActions[] = {
 }  // namespace
 
 std::span<const Action> UploadActions() {
-    return kActions;
+    return kUploadActions;
 }
 
 }  // namespace server
