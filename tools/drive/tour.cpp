@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "drive/steps.h"
+#include "drive/store_steps.h"
 #include "record/history.h"
 
 namespace drive {
@@ -15,17 +16,9 @@ struct Walk {
 
 constexpr Walk kWalks[] = {
     // NOLINT(*-avoid-c-arrays): its length is its rows'.
-    {"chests", TourChests},
-    {"game_over", TourGameOver},
-    {"guide", TourGuide},
-    {"host", TourHost},
-    {"menu", TourMenu},
-    {"personal", TourPersonal},
-    {"quests", TourQuests},
-    {"sign_in", TourSignIn},
-    {"store", TourStore},
-    {"table", TourTable},
-    {"titles", TourTitles},
+    {"chests", TourChests}, {"game_over", TourGameOver}, {"guide", TourGuide},   {"host", TourHost},
+    {"menu", TourMenu},     {"personal", TourPersonal},  {"quests", TourQuests}, {"sign_in", TourSignIn},
+    {"store", TourStore},   {"table", TourTable},        {"titles", TourTitles},
 };
 
 void PlayAFewEvenings(record::GameSave& save, record::Timestamp now) {
@@ -56,6 +49,13 @@ void PlayAFewEvenings(record::GameSave& save, record::Timestamp now) {
 void Tour::Picture(std::string_view name, float settle) const {
     player.Wait(settle);
     player.Shot(folder_ / fmt::format("{}_{}.png", name, player.Hub().language_Type));
+}
+
+void Tour::PictureBox(std::string_view button, std::string_view name) const {
+    ScrollAndTap(player, button);
+    player.WaitForBox();
+    Picture(name);
+    player.Tap("btn_pop_No");
 }
 
 void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only) {

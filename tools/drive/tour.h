@@ -17,6 +17,8 @@ public:
 
     /// Lets the screen come to rest and writes "<name>_<language>.png".
     void Picture(std::string_view name, float settle = 0.6F) const;
+    /// Taps a button, takes a picture of its box and answers No.
+    void PictureBox(std::string_view button, std::string_view name) const;
 
     Player& player;
 

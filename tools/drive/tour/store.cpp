@@ -4,13 +4,6 @@
 namespace drive {
 namespace {
 
-void PictureBox(Tour& tour, std::string_view button, std::string_view name) {
-    ScrollAndTap(tour.player, button);
-    tour.player.WaitForBox();
-    tour.Picture(name);
-    tour.player.Tap("btn_pop_No");
-}
-
 void TourDiamonds(Tour& tour) {
     OpenStorePage(tour.player, "Diamond");
     tour.Picture("store_diamonds");
@@ -28,8 +21,8 @@ void TourDiamonds(Tour& tour) {
 void TourItems(Tour& tour) {
     OpenStorePage(tour.player, "Other");
     tour.Picture("store_items");
-    PictureBox(tour, "Item_2/btn_Exchange", "store_item_question");
-    PictureBox(tour, "Item_5/btn_Exchange", "store_item_needless");
+    tour.PictureBox("Item_2/btn_Exchange", "store_item_question");
+    tour.PictureBox("Item_5/btn_Exchange", "store_item_needless");
     ScrollTo(tour.player, "Item_6/btn_Exchange");
     tour.Picture("store_items_end");
 }
@@ -41,7 +34,7 @@ void TourFrames(Tour& tour) {
     player.Tap("btn_Frames_Next");
     player.Tap("btn_Frames_Next");
     player.Wait(1);
-    PictureBox(tour, "1_2/btn_purchase_buyframe", "store_frame_question");
+    tour.PictureBox("1_2/btn_purchase_buyframe", "store_frame_question");
     for (const char* button : {"1_2/btn_purchase_buyframe", "1_3/btn_purchase_buyframe"}) {
         player.Tap(button);
         player.Tap("btn_pop_Yes");
@@ -58,8 +51,8 @@ void TourStore(Tour& tour) {
     tour.Picture("store");
     OpenStorePage(tour.player, "Coin");
     tour.Picture("store_coins");
-    PictureBox(tour, "1/btn_Exchange", "store_exchange_question");
-    PictureBox(tour, "5/btn_Exchange", "store_too_few_diamonds");
+    tour.PictureBox("1/btn_Exchange", "store_exchange_question");
+    tour.PictureBox("5/btn_Exchange", "store_too_few_diamonds");
     TourDiamonds(tour);
     TourItems(tour);
     TourFrames(tour);

@@ -9,29 +9,22 @@ using game::Page;
 
 namespace {
 
-/// Taps a button, takes a picture of its box and answers No.
-void PictureBox(Tour& tour, std::string_view button, std::string_view name) {
-    tour.player.Tap(button);
-    tour.Picture(name);
-    tour.player.Tap("btn_pop_No");
-}
-
 void TourLadder(Tour& tour) {
     Player& player = tour.player;
     Enter(player, CurrentScene::Titles, Page::Titles);
     tour.Picture("titles_ladder");
-    PictureBox(tour, "btn_TitleUpgrade", "titles_buy_with_coins");
+    tour.PictureBox("btn_TitleUpgrade", "titles_buy_with_coins");
 
     player.Save().CurrentTitle = 19;
     Enter(player, CurrentScene::Titles, Page::Titles);
     tour.Picture("titles_ladder_middle");
-    PictureBox(tour, "btn_TitleUpgrade", "titles_too_few_diamonds");
+    tour.PictureBox("btn_TitleUpgrade", "titles_too_few_diamonds");
 
     player.Save().CurrentTitle = 34;
     player.Save().Diamond = 9000;
     Enter(player, CurrentScene::Titles, Page::Titles);
     tour.Picture("titles_ladder_top");
-    PictureBox(tour, "btn_TitleUpgrade", "titles_buy_with_diamonds");
+    tour.PictureBox("btn_TitleUpgrade", "titles_buy_with_diamonds");
 }
 
 void TourCoinUpgrade(Tour& tour) {
@@ -44,7 +37,7 @@ void TourCoinUpgrade(Tour& tour) {
     };
     enterWith(284'500, 1);
     tour.Picture("coin_upgrade_short");
-    PictureBox(tour, "btn_UpgradeConfirm", "coin_upgrade_refused");
+    tour.PictureBox("btn_UpgradeConfirm", "coin_upgrade_refused");
 
     enterWith(912'345'678'901'234, 3);
     tour.Picture("coin_upgrade", 1.2F);
