@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/pool.h"
+#include "rules/hand_order.h"
 
 namespace game {
 namespace {
