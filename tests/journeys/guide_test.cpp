@@ -50,7 +50,7 @@ TEST_F(GuideJourney, BackingOutOfTheRulesForgetsTheRoom) {
     EXPECT_TRUE(player.CanTap("btn_daily_Coin"));
 }
 
-TEST_F(GuideJourney, TheRulesScrollToTheirLastLineInEachLanguage) {
+TEST_F(GuideJourney, TheRulesScrollFromEndToEndByDragWheelAndBar) {
     const float windowFoot = -3.75F;
     for (const char* language : {game::kEnglish, game::kChinese}) {
         player.Hub().SetLanguage(language);
@@ -62,6 +62,9 @@ TEST_F(GuideJourney, TheRulesScrollToTheirLastLineInEachLanguage) {
         player.Engine().GetInput().TurnWheel(-100);
         player.Wait(1);
         EXPECT_NEAR(LastRule().WorldBounds().y, windowFoot + 0.5F, 0.4F) << language;
+
+        player.Drag("Rules/Track", {0, 200});
+        EXPECT_TRUE(player.Shows(player.Hub().texts.Other("HowToPlay"))) << language;
     }
 }
 

@@ -39,7 +39,7 @@ void DailyManager::ChangePage(std::string_view name, std::string clipStem) {
 
 void DailyManager::UpdateInformation() {
     LobbyPage::UpdateInformation();
-    if (page_ == Page::All) rules_.PlaceThumb();
+    if (page_ == Page::All) rules_.UpdateScrollBar();
 }
 
 void DailyManager::Transition() {

@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/input/input.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scenes.h"
 #include "game/lobby/frame/widgets.h"
@@ -46,11 +48,28 @@ void RulesPage::Show(std::string_view exitLabel) {
     list_.SetFar(rulesBoundary_);
 }
 
-void RulesPage::PlaceThumb() {
+void RulesPage::UpdateScrollBar() {
+    auto& track = root_->Require<engine::SpriteRenderer>("Track");
     auto& thumb = root_->Require<engine::SpriteRenderer>("Track/Thumb");
-    const float travel = root_->Require<engine::SpriteRenderer>("Track").GetSize().y - thumb.GetSize().y;
+    const float travel = track.GetSize().y - thumb.GetSize().y;
+    if (const auto finger = FingerOn(track.GetObject())) list_.JumpTo((0.5F - *finger / travel) * rulesBoundary_);
+
     const float read = std::clamp(list_.Position() / rulesBoundary_, 0.0F, 1.0F);
     thumb.GetObject().SetLocalPosition({0, travel * (0.5F - read), 0});
+}
+
+std::optional<float> RulesPage::FingerOn(const engine::Object& track) {
+    engine::Engine& engine = track.GetEngine();
+    const auto touches = engine.GetInput().Touches();
+    if (touches.size() != 1) {
+        isBarHeld_ = false;
+    } else if (touches.front().phase == engine::TouchPhase::Began) {
+        isBarHeld_ = engine::Raycast(engine, touches.front().position) == &track;
+    }
+    if (!isBarHeld_) return std::nullopt;
+
+    const float height = engine.GetCamera().ScreenToWorldPoint(touches.front().position).y;
+    return (height - track.Position().y) / track.WorldScale().y;
 }
 
 }  // namespace game
