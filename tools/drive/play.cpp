@@ -64,12 +64,12 @@ private:
     bool Chance(int percent) { return choices_.Range(0, 100) < percent; }
 
     void Time(double seconds) {
-        if (seconds > report.slowestFrame) {
-            report.slowestFrame = seconds;
-            report.slowestAt = fmt::format("{}, {}", NameOf(hub_.currentScene), NameOf(hub_.sceneState));
-        }
-        if (hub_.sceneState == game::State::Playing)
-            report.slowestTurnFrame = std::max(report.slowestTurnFrame, seconds);
+        const bool inRound =
+            hub_.destinationScene == CurrentScene::Gameplay &&
+            (hub_.currentScene == CurrentScene::Gameplay || hub_.currentScene == CurrentScene::GameOver);
+        PlayReport::Frame& slowest = inRound ? report.slowestInRound : report.slowestElsewhere;
+        if (seconds > slowest.seconds)
+            slowest = {seconds, fmt::format("{}, {}", NameOf(hub_.currentScene), NameOf(hub_.sceneState))};
     }
 
     void TakeSeat() {
@@ -117,11 +117,11 @@ std::string PlayReport::Text() const {
         "{} rounds in {} sittings, up to room {}: {} won, {} at a raised stake, {} advertisements\n"
         "objects: {} after the first tenth, {} at the end\n"
         "resident memory: {:.1f} MiB after the first tenth, {:.1f} MiB at the end\n"
-        "slowest update in thread CPU time: {:.2f} ms during play, {:.2f} ms of all ({})\n",
+        "slowest update in thread CPU time: {:.2f} ms in a round ({}), {:.2f} ms elsewhere ({})\n",
         rounds, sittings, highestRoom, wins, raises, advertisements, settled.objects, last.objects,
         static_cast<double>(settled.residentBytes) / kMebibyte,
-        static_cast<double>(last.residentBytes) / kMebibyte, slowestTurnFrame * 1000, slowestFrame * 1000,
-        slowestAt);
+        static_cast<double>(last.residentBytes) / kMebibyte, slowestInRound.seconds * 1000,
+        slowestInRound.place, slowestElsewhere.seconds * 1000, slowestElsewhere.place);
 }
 
 PlayReport Play(Player& player, int rounds, std::uint64_t seed) {

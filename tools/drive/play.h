@@ -16,6 +16,13 @@ struct PlayReport {
         std::size_t residentBytes = 0;
     };
 
+    struct Frame {
+        /// Of its update, in thread CPU time.
+        double seconds = 0;
+        /// The screen and state in which it ended.
+        std::string place;
+    };
+
     int rounds = 0;
     int wins = 0;
     int raises = 0;
@@ -25,11 +32,9 @@ struct PlayReport {
     /// After the first tenth of the rounds, when caches and pools have filled, and after the last.
     Footprint settled;
     Footprint last;
-    /// The slowest frame's update in seconds of thread CPU time: while cards were being played, and of all.
-    double slowestTurnFrame = 0;
-    double slowestFrame = 0;
-    /// The screen and state in which the slowest of all ended.
-    std::string slowestAt;
+    /// From the deal to the last box, saving included; and in the lobby and on the way to and from it.
+    Frame slowestInRound;
+    Frame slowestElsewhere;
 
     std::string Text() const;
 };
