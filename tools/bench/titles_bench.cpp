@@ -17,6 +17,7 @@ void ScrollTitles(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         player.Engine().GetInput().TurnWheel(frame++ / kFramesEachWay % 2 == 0 ? -1 : 1);
         player.Step();
+        if (frame == kFramesEachWay && !player.Shows("Dragon")) state.SkipWithError("the list did not move");
     }
 }
 BENCHMARK(ScrollTitles)->Iterations(1400)->Unit(benchmark::kMillisecond);
