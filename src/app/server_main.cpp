@@ -40,6 +40,8 @@ void DeclareOptions(CLI::App& app, Settings& settings) {
     app.add_option("--offer", settings.offers,
                    "An offer: id, name, description, logo URL, download id, prize");
     app.add_option("--bundle", settings.bundles, "A downloadable package: key, URL, version");
+    app.add_option("--bundle-folder", options.bundleFolder, "Serve its files to anyone as /bundles/NAME")
+        ->type_name("FOLDER");
 }
 
 void Report(const std::string& trouble) {

@@ -20,9 +20,10 @@ struct Offer {
     int prize = 0;
 };
 
-/// A downloadable package that clients are told of; another web server holds the file.
+/// A downloadable package that clients are told of.
 struct Bundle {
     std::string key;
+    /// On any web server, or "/bundles/" and the name of a file in the `bundleFolder`.
     std::string url;
     int version = 0;
 };
@@ -41,6 +42,8 @@ struct Options {
     int latestVersion = 0;
     std::vector<Offer> offers;
     std::vector<Bundle> bundles;
+    /// Everything in it is open to anyone; empty to serve no files.
+    std::filesystem::path bundleFolder;
 
     /// Sign-in days end at midnight in the time zone of the process.
     std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;

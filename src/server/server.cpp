@@ -84,12 +84,14 @@ void ReuseAddress(socket_t socket) {
 
 class Server::Http : private httplib::Server {
 public:
-    Http(server::Options options, const Listener& listener)
-        : appKey_(options.appKey), reportTrouble_(options.reportTrouble), backend_(std::move(options)) {
+    Http(const server::Options& options, const Listener& listener)
+        : appKey_(options.appKey), reportTrouble_(options.reportTrouble), backend_(options) {
         new_task_queue = [count = listener.workerThreads] { return new httplib::ThreadPool(count); };
         Post(R"(/([^/]+)/v\d+/)", [this](const auto& request, auto& response, const auto& reader) {
             Answer(request, response, reader);
         });
+        if (!options.bundleFolder.empty() && !set_mount_point("/bundles/", options.bundleFolder))
+            throw std::runtime_error(fmt::format("{} is not a folder", options.bundleFolder.string()));
         Bind(listener);
 
         // Until the library runs, it ignores a request to stop.
@@ -157,8 +159,8 @@ private:
     std::thread acceptor_;
 };
 
-Server::Server(Options options, const Listener& listener)
-    : http_(std::make_unique<Http>(std::move(options), listener)) {}
+Server::Server(const Options& options, const Listener& listener)
+    : http_(std::make_unique<Http>(options, listener)) {}
 
 Server::~Server() = default;
 

@@ -19,7 +19,7 @@ struct Listener {
 class Server {
 public:
     /// Returns once requests are accepted. Throws std::runtime_error, fit to show, when it cannot start.
-    explicit Server(Options options, const Listener& listener = {});
+    explicit Server(const Options& options, const Listener& listener = {});
     /// Finishes the requests being handled, and waits for no idle or stalled client.
     ~Server();
 

@@ -28,7 +28,8 @@ Vintrel::Vintrel(engine::Engine& engine, Setup setup)
       Platform(static_cast<Runtime&>(*this)),
       Contacts(static_cast<Runtime&>(*this)),
       Community(static_cast<Pipeline&>(*this)),
-      PictureCache(static_cast<Runtime&>(*this)) {}
+      PictureCache(static_cast<Runtime&>(*this)),
+      AssetBundles(static_cast<Runtime&>(*this), static_cast<Pipeline&>(*this)) {}
 
 void Vintrel::Update() {
     KeepAlive(GetEngine().Time().unscaledDelta);

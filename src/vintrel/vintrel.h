@@ -6,6 +6,7 @@
 #include "vintrel/bridge/billing.h"
 #include "vintrel/bridge/offers.h"
 #include "vintrel/bridge/platform.h"
+#include "vintrel/bundles/asset_bundles.h"
 #include "vintrel/net/pipeline.h"
 #include "vintrel/runtime.h"
 #include "vintrel/social/community.h"
@@ -28,7 +29,8 @@ class Vintrel final : public Runtime,
                       public Platform,
                       public Contacts,
                       public Community,
-                      public PictureCache {
+                      public PictureCache,
+                      public AssetBundles {
 public:
     using API = vintrel::API;
     using Language = vintrel::Language;

@@ -1,18 +1,12 @@
 #include "vintrel/vintrel_gamble.h"
 
-#include "engine/engine.h"
-#include "engine/scene/world.h"
+#include "vintrel/singleton.h"
 #include "vintrel/vintrel.h"
 
 namespace vintrel {
 
 VintrelGamble& VintrelGamble::Instance(engine::Engine& engine) {
-    constexpr char kObjectName[] = "_VintrelGamble";
-    engine::World& world = engine.GetWorld();
-    if (engine::Object* object = world.Find(kObjectName)) return object->Require<VintrelGamble>();
-    engine::Object& object = world.Create(kObjectName);
-    world.KeepAcrossLoads(object);
-    return object.Add<VintrelGamble>(Vintrel::Instance(engine));
+    return Singleton<VintrelGamble>(engine, "_VintrelGamble", Vintrel::Instance(engine));
 }
 
 VintrelGamble::VintrelGamble(Vintrel& client)
@@ -20,7 +14,11 @@ VintrelGamble::VintrelGamble(Vintrel& client)
       GambleAccount(static_cast<GambleRequests&>(*this)),
       Rewards(static_cast<GambleRequests&>(*this)),
       Players(static_cast<GambleRequests&>(*this)),
-      Invitations(static_cast<GambleRequests&>(*this)) {
+      Invitations(static_cast<GambleRequests&>(*this)),
+      Trades(static_cast<GambleRequests&>(*this)),
+      Buildings(static_cast<GambleRequests&>(*this), *this),
+      Alliances(static_cast<GambleRequests&>(*this), *this),
+      TimedEvents(static_cast<GambleRequests&>(*this)) {
     client.SetBackgoundUploadStatistics(false);
 }
 

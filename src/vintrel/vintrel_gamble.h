@@ -1,5 +1,9 @@
 #pragma once
 
+#include "vintrel/economy/alliances.h"
+#include "vintrel/economy/buildings.h"
+#include "vintrel/economy/timed_events.h"
+#include "vintrel/economy/trades.h"
 #include "vintrel/gamble/gamble_account.h"
 #include "vintrel/gamble/gamble_requests.h"
 #include "vintrel/gamble/invitations.h"
@@ -16,10 +20,18 @@ class VintrelGamble final : public GambleRequests,
                             public GambleAccount,
                             public Rewards,
                             public Players,
-                            public Invitations {
+                            public Invitations,
+                            public Trades,
+                            public Buildings,
+                            public Alliances,
+                            public TimedEvents {
 public:
+    using AllianceData = vintrel::AllianceData;
+    using BuildingData = vintrel::BuildingData;
     using Friend = vintrel::Friend;
     using IBehavior = vintrel::IBehavior;
+    using Trade = vintrel::Trade;
+    using TradeInfo = vintrel::TradeInfo;
 
     /// The service of a running game, created on first use, which also stops the client's keep-alive.
     static VintrelGamble& Instance(engine::Engine& engine);

@@ -12,7 +12,8 @@ server::Options BackendOptions() {
             }};
 }
 
-Gateway::Gateway() : http_(std::make_unique<httplib::Server>()) {
+Gateway::Gateway(server::Options options)
+    : backend_(std::move(options)), http_(std::make_unique<httplib::Server>()) {
     http_->new_task_queue = [] { return new httplib::ThreadPool(4); };
     http_->set_keep_alive_max_count(1);
     http_->Post(
@@ -56,9 +57,15 @@ void Gateway::Stall(const std::string& name) {
     stalled_ = name;
 }
 
+void Gateway::LoseAnswers(const std::string& action) {
+    const std::scoped_lock lock(mutex_);
+    lost_ = action;
+}
+
 void Gateway::Release() {
     const std::scoped_lock lock(mutex_);
     stalled_.clear();
+    lost_.clear();
     answers_.clear();
     released_.notify_all();
 }
@@ -80,7 +87,8 @@ std::string Gateway::HandlePost(const std::string& body) {
     const std::string action = form["action"];
     std::unique_lock lock(mutex_);
     if (Arrive(lock, action, std::move(form))) return {};
-    return answers_.contains(action) ? answers_[action] : backend_.Handle(body);
+    const std::string answer = answers_.contains(action) ? answers_[action] : backend_.Handle(body);
+    return action == lost_ ? "" : answer;
 }
 
 }  // namespace vintrel::testing

@@ -24,7 +24,7 @@ server::Options BackendOptions();
 /// and that also serves files. A file's name is its path and query, such as "/a.png?sz=128".
 class Gateway {
 public:
-    Gateway();
+    explicit Gateway(server::Options options = BackendOptions());
     ~Gateway();
 
     std::string Url() const;
@@ -35,6 +35,8 @@ public:
     void Refuse(const std::string& action, const std::string& errorText);
     /// Holds the requests for an action or file until `Release`; a held action never reaches the backend.
     void Stall(const std::string& name);
+    /// Lets the backend carry out an action, but loses its answers until `Release`.
+    void LoseAnswers(const std::string& action);
     /// Stops interfering, and answers what is held with a failure or with its file.
     void Release();
 
@@ -46,10 +48,11 @@ private:
     bool Arrive(std::unique_lock<std::mutex>& lock, const std::string& name, protocol::Form form);
     std::string HandlePost(const std::string& body);
 
-    server::Backend backend_{BackendOptions()};
+    server::Backend backend_;
     std::mutex mutex_;
     std::condition_variable released_;
     std::string stalled_;
+    std::string lost_;
     std::map<std::string, std::string> answers_;
     std::map<std::string, std::vector<protocol::Form>> seen_;
     std::unique_ptr<httplib::Server> http_;

@@ -12,6 +12,7 @@
 #include "game/hub/layout.h"
 #include "game/lobby/components.h"
 #include "game/table/components.h"
+#include "vintrel/drop_in/vintrel_template.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void StartGame(GameManager& hub) {
     types.Register<Splash>("Splash");
     types.Register<StartUpLoading>("StartUpLoading");
     types.Register<VintrelInit>("VintrelInit", hub);
+    vintrel::RegisterDropInComponents(hub.GetEngine(), hub.Config().projectHashKey);
     RegisterLobbyComponents(types, hub);
     RegisterTableComponents(types, hub);
 

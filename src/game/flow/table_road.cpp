@@ -80,6 +80,9 @@ void StepSettings(GameManager& hub, LobbyScreen& panel) {
             hub.sceneState = State::EnteringMenu;
             menu.MaskIn();
             return panel.Transition();
+        case State::Transition:  // An outside module leaves, with no panel to close.
+            hub.sceneState = State::EnteringMenu;
+            return menu.MaskIn();
         case State::EnteringMenu:
             Fade(hub.gamePlay_Manager->Music(), 0);
             if (menu.IsPlaying(kMaskIn) || panel.IsPlaying()) return;

@@ -30,6 +30,8 @@ class VintrelGamble;
 
 namespace game {
 
+class IGambleBehavior;
+
 /// The stored setting that holds the language code.
 inline constexpr const char* kLanguageKey = "Language";
 /// Exposed by any component that wants to hear of a change of language.
@@ -142,6 +144,8 @@ public:
     /// The query for opponents is out, during which the backend's boxes are answered unseen.
     bool isQuering = false;
     AdType adType = AdType::RewardedAd;
+    /// The outside game that runs inside this one, if there is one.
+    IGambleBehavior* gambleBehavior = nullptr;
 
     // The scene.
     Screens screens;

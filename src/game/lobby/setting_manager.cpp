@@ -6,6 +6,7 @@
 
 #include "engine/scene/collider.h"
 #include "game/hub/advertisements.h"
+#include "game/hub/gamble_behavior.h"
 #include "game/hub/game_manager.h"
 #include "game/lobby/frame/widgets.h"
 #include "record/amount_text.h"
@@ -45,19 +46,19 @@ SettingManager::SettingManager(GameManager& hub) : LobbyPage(hub, CurrentScene::
 }
 
 void SettingManager::Awake() {
-    Sounds& sounds = hub_.sounds;
-    OnChange("btn_Music", [&sounds] { sounds.SetMusicVolume(Next(kVolumes, sounds.MusicVolume())); });
-    OnChange("btn_Effect", [&sounds] { sounds.SetEffectVolume(Next(kVolumes, sounds.EffectVolume())); });
+    OnChange("btn_Music", [this] { CycleMusic(); });
+    OnChange("btn_Effect", [this] { CycleEffects(); });
     OnChange("btn_Speed", [this] { CycleSpeed(); });
     for (const std::string code : {kEnglish, kChinese}) {
-        OnChange("btn_" + code, [this, code] {
-            if (hub_.language_Type != code) hub_.SetLanguage(code);
-        });
+        OnChange("btn_" + code, [this, code] { ChooseLanguage(code); });
     }
     hub_.routes.OnButton("btn_Support", [this] { ContactSupport(); });
     hub_.routes.OnButton("btn_Home", [this] { AskToLeave(); });
     hub_.routes.OnButton("btn_Exit", [this] { Exit(); });
     hub_.routes.OnYes(CurrentScene::Setting, kAnyKind, [this](const Message&) { OpenOfferWall(hub_); });
+    hub_.routes.OnNo(CurrentScene::Gameplay, kAnyKind, [this](const Message& question) {
+        if (hub_.gambleBehavior && question.kind != kLeaveTable) hub_.gambleBehavior->PopUpButtonPressed(0);
+    });
 }
 
 void SettingManager::OnChange(const std::string& button, std::function<void()> change) {
@@ -114,10 +115,29 @@ void SettingManager::ShowLanguage(const std::string& code) {
     SetSprite(button, "Word", "Setting_" + code + "_" + state);
 }
 
+void SettingManager::CycleMusic() {
+    const float volume = Next(kVolumes, hub_.sounds.MusicVolume());
+    hub_.sounds.SetMusicVolume(volume);
+    if (hub_.gambleBehavior) hub_.gambleBehavior->SetMusicVolume(volume);
+}
+
+void SettingManager::CycleEffects() {
+    const float volume = Next(kVolumes, hub_.sounds.EffectVolume());
+    hub_.sounds.SetEffectVolume(volume);
+    if (hub_.gambleBehavior) hub_.gambleBehavior->SetSFXVolume(volume);
+}
+
+void SettingManager::ChooseLanguage(const std::string& code) {
+    if (hub_.language_Type == code) return;
+    hub_.SetLanguage(code);
+    if (hub_.gambleBehavior) hub_.gambleBehavior->SetLanguage(code);
+}
+
 void SettingManager::CycleSpeed() {
     int& speed = hub_.gameSave.GameSpeed;
     speed = static_cast<int>(Next(kSpeeds, static_cast<float>(speed)));
     hub_.SaveGame();
+    if (hub_.gambleBehavior) hub_.gambleBehavior->SetSpeed(speed);
     if (hub_.screens.table) hub_.screens.table->SetSpeed();
 }
 

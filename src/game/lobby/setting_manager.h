@@ -23,6 +23,9 @@ private:
 
     /// Enters a button after whose action the panel is redrawn.
     void OnChange(const std::string& button, std::function<void()> change);
+    void CycleMusic();
+    void CycleEffects();
+    void ChooseLanguage(const std::string& code);
     void CycleSpeed();
     void ContactSupport();
     void AskToLeave();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "game/hub/avatars.h"
 #include "game/hub/game_manager.h"
 #include "record/currencies.h"
@@ -17,19 +15,11 @@ using rules::HandOrder;
 /// With fewer random users than this, the same few would turn up at every table.
 constexpr std::size_t kFewestUsers = 10;
 constexpr std::size_t kUsersHeldBack = 3;
-constexpr int kTiers = 10;
 constexpr int kMixedPool = 3;
 
 /// The voice that goes with each name pool, by `HandOrder`.
-constexpr std::array<rules::PerSeat<int>, 4> kPoolVoices{{{{3, 3, 3}}, {{4, 4, 4}}, {{1, 1, 1}}, {{1, 2, 4}}}};
-
-template <class Item>
-Item TakeAny(std::vector<Item>& items, rules::Random& random) {
-    const auto chosen = items.begin() + random.Range(0, static_cast<int>(items.size()));
-    Item item = std::move(*chosen);
-    items.erase(chosen);
-    return item;
-}
+constexpr std::array<rules::PerSeat<int>, 4> kPoolVoices{
+    {{{3, 3, 3}}, {{4, 4, 4}}, {{1, 1, 1}}, {{1, 2, 4}}}};
 
 }  // namespace
 
@@ -39,13 +29,14 @@ void ShowPlayer(GameManager& hub, SeatPlate& plate) {
     ShowPhoto(plate.Picture(), hub.selfTexture);
 }
 
-Opponents::Opponents(GameManager& hub, CardTable& table) : hub_(hub), table_(table), random_(hub.GetEngine()) {}
+Opponents::Opponents(GameManager& hub, CardTable& table)
+    : hub_(hub), table_(table), random_(hub.GetEngine().GetRandom()) {}
 
 void Opponents::SeatEverybody(std::span<const vintrel::Friend> randomUsers) {
     std::vector<vintrel::Friend> users;
     if (randomUsers.size() >= kFewestUsers) users.assign(randomUsers.begin(), randomUsers.end());
     std::erase_if(users, [&](const vintrel::Friend& user) { return user.name == hub_.gameSave.PlayerName; });
-    NamePools pools = ReadNamePools();
+    NamePools pools = ReadNamePools(hub_.texts);
 
     ShowPlayer(hub_, table_.SeatAt(HandOrder::South).plate);
     for (const HandOrder order : rules::kComputerSeats) {
@@ -58,16 +49,6 @@ void Opponents::SeatEverybody(std::span<const vintrel::Friend> randomUsers) {
         }
         table_.SeatAt(order).currency = DrawBalance();
     }
-}
-
-Opponents::NamePools Opponents::ReadNamePools() const {
-    NamePools pools;
-    for (int name = 1; name <= hub_.texts.TextStringParentCount("CPU"); ++name) {
-        for (std::size_t pool = 0; pool < pools.size(); ++pool) {
-            pools[pool].push_back(hub_.texts.Text("CPU", fmt::format("Name_{}", name), fmt::format("CPU_{}_", pool + 1)));
-        }
-    }
-    return pools;
 }
 
 void Opponents::SeatUser(HandOrder order, const vintrel::Friend& user) {
@@ -83,22 +64,19 @@ void Opponents::SeatInvented(HandOrder order, NamePools& pools) {
     const int pool = random_.Range(0, static_cast<int>(pools.size()));
     const std::string name = TakeAny(pools.at(pool), random_);
     const int playerLevel = hub_.gameSave.CurrentTitleLevel;
-    const int level = random_.Range(std::max(0, record::AddSaturating(playerLevel, -5)), record::AddSaturating(playerLevel, 5));
+    const int level = random_.Range(std::max(0, record::AddSaturating(playerLevel, -5)),
+                                    record::AddSaturating(playerLevel, 5));
 
     Seat& seat = table_.SeatAt(order);
-    seat.plate.ShowPerson(name, level, DrawFrame(level, order == HandOrder::East && pool == kMixedPool));
+    seat.plate.ShowPerson(name, level,
+                          DrawFrameId(random_, level, order == HandOrder::East && pool == kMixedPool));
     seat.voiceIndex = kPoolVoices.at(pool)[order];
-}
-
-std::string Opponents::DrawFrame(int level, bool anyTier) {
-    if (random_.Range(0, 3) == 0) return fmt::format("S{}", random_.Range(1, 11));
-    const int tier = anyTier ? random_.Range(1, kTiers + 1) : std::min(level / 10 + 1, kTiers);
-    return fmt::format("{}_{}", tier, random_.Range(1, 6));
 }
 
 double Opponents::DrawBalance() {
     const int room = hub_.currentLevel;
-    const double base = room < record::kRooms ? record::Room(room + 1).condition * 0.5 : record::Room(room).condition * 2;
+    const double base =
+        room < record::kRooms ? record::Room(room + 1).condition * 0.5 : record::Room(room).condition * 2;
     const double low = base + base * -0.1;
     const double high = base + base * 0.3;
     return record::NumberLimit(low + (high - low) * hub_.GetEngine().GetRandom().Range(0.0F, 1.0F));

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
 #include <span>
-#include <string>
-#include <vector>
 
 #include "engine/net/web.h"
+#include "game/hub/invented_people.h"
 #include "game/table/card_table.h"
 #include "vintrel/gamble/players.h"
 
@@ -25,17 +23,13 @@ public:
     void ShowArrivedPictures();
 
 private:
-    using NamePools = std::array<std::vector<std::string>, 4>;
-
-    NamePools ReadNamePools() const;
     void SeatUser(rules::HandOrder order, const vintrel::Friend& user);
     void SeatInvented(rules::HandOrder order, NamePools& pools);
-    std::string DrawFrame(int level, bool anyTier);
     double DrawBalance();
 
     GameManager& hub_;
     CardTable& table_;
-    TableRandom random_;
+    engine::Random& random_;
     /// Replacing one cancels it, so a picture never reaches a seat that has changed hands.
     rules::PerSeat<engine::WebRequestPtr> downloads_;
 };

@@ -110,7 +110,8 @@ void DataPack::onHttpRequestFailed(ErrorCode code) {
     // Only this code stands for a refusal; with any other, the text may be an earlier request's.
     if (code == ERROR_CODE_IRREGULAR) {
         const std::string text = client.GetServerErrorCode();
-        if (onRefusal && onRefusal(text)) return;
+        // A copy, because the handler may put another in its place.
+        if (const auto handler = onRefusal; handler && handler(text)) return;
         if (std::ranges::count(kPlainRefusals, text) > 0) return callback(false);
         if (text == error::kPurchaseVerify || text == error::kPurchaseDuplicate) return errorQuit();
         if (!silent)

@@ -73,6 +73,7 @@ public:
     /// Tells the host the user number, once for each new one.
     void setOfferwallUID();
 
+    const std::string& ServerUrl() const { return serverUrl_; }
     const std::string& AppKey() const { return appKey_; }
     const std::string& HashKey() const { return hashKey_; }
 

@@ -1,5 +1,7 @@
 #include "vintrel/social/downloads.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "vintrel/net/transfer.h"
 #include "vintrel/runtime.h"
@@ -12,6 +14,16 @@ void DownloadPicture(Runtime& runtime, const std::string& address,
           [onEnd = std::move(onEnd)](const Transfer& transfer) {
               onEnd(transfer.Succeeded() ? engine::DecodePicture(transfer.response.body) : std::nullopt);
           });
+}
+
+engine::Picture ResizedOpaque(const engine::Picture& picture, int width, int height) {
+    const auto side = [](int asked, int own) {
+        return asked > 0 ? std::min(asked, engine::kMaxPictureSide) : own;
+    };
+    engine::Picture resized =
+        engine::ResizeBilinear(picture, side(width, picture.width), side(height, picture.height));
+    for (std::size_t alpha = 3; alpha < resized.pixels.size(); alpha += 4) resized.pixels[alpha] = 255;
+    return resized;
 }
 
 std::string PictureAddress(const User& user) {

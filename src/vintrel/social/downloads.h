@@ -16,6 +16,9 @@ class Runtime;
 void DownloadPicture(Runtime& runtime, const std::string& address,
                      std::function<void(std::optional<engine::Picture>)> onEnd);
 
+/// The picture at that size without transparency. A side of 0 or less keeps its own. For any thread.
+engine::Picture ResizedOpaque(const engine::Picture& picture, int width, int height);
+
 /// The address of a user's picture at the size the game shows; "" when the user has none.
 std::string PictureAddress(const User& user);
 

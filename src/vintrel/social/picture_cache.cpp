@@ -1,7 +1,5 @@
 #include "vintrel/social/picture_cache.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -28,16 +26,6 @@ nlohmann::json ReadIndex(const engine::Settings& settings) {
 
 bool IsCacheFileName(std::string_view name) {
     return name.starts_with(kFilePrefix) && ParseNumber<std::int64_t>(name.substr(kFilePrefix.size()));
-}
-
-engine::Picture ResizedOpaque(const engine::Picture& picture, int width, int height) {
-    const auto side = [](int asked, int own) {
-        return asked > 0 ? std::min(asked, engine::kMaxPictureSide) : own;
-    };
-    engine::Picture resized =
-        engine::ResizeBilinear(picture, side(width, picture.width), side(height, picture.height));
-    for (std::size_t alpha = 3; alpha < resized.pixels.size(); alpha += 4) resized.pixels[alpha] = 255;
-    return resized;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ enum class Record {
     StringArray = 17,
 };
 
-enum class MemberKind { Primitive = 0, SystemClass = 3, Class = 4, PrimitiveArray = 7 };
+enum class MemberKind { Primitive = 0, String = 1, SystemClass = 3, Class = 4, PrimitiveArray = 7 };
 
 enum class Primitive {
     Boolean = 1,
@@ -317,11 +317,44 @@ private:
     int values_ = 0;
 };
 
+/// The counterpart of `Cursor`.
+struct Writer {
+    template <typename Value>
+    Writer& Byte(Value value) {
+        bytes += static_cast<char>(value);
+        return *this;
+    }
+
+    Writer& Int(int value) { return Byte(value).Byte(value >> 8).Byte(value >> 16).Byte(value >> 24); }
+
+    Writer& Text(std::string_view text) {
+        std::size_t length = text.size();
+        for (; length >= 0x80; length >>= 7) Byte(length | 0x80);
+        Byte(length).bytes += text;
+        return *this;
+    }
+
+    std::string bytes;
+};
+
 }  // namespace
 
 BinaryObject ReadBinaryObject(std::string_view bytes) {
     Require(bytes.size() <= kMaxBinaryObjectBytes, "is too large");
     return Reader(bytes).ReadRoot();
+}
+
+std::string WriteBinaryObject(std::string_view className, std::string_view member, std::string_view text) {
+    constexpr int kRootId = 1;
+    constexpr int kLibraryId = 2;
+    constexpr int kTextId = 3;
+    Writer out;
+    out.Byte(Record::Header).Int(kRootId).Int(-1).Int(1).Int(0);
+    out.Byte(Record::Library).Int(kLibraryId).Text("Vintrel");
+    out.Byte(Record::ClassWithTypes).Int(kRootId).Text(className);
+    out.Int(1).Text(member).Byte(MemberKind::String).Int(kLibraryId);
+    out.Byte(Record::String).Int(kTextId).Text(text);
+    return std::move(out.Byte(Record::End).bytes);
 }
 
 }  // namespace vintrel

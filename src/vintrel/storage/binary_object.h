@@ -29,4 +29,7 @@ inline constexpr std::size_t kMaxBinaryObjectBytes = 16 << 20;
 /// Throws `BinaryObjectError` when the stream is malformed, truncated, cyclic or oversized.
 BinaryObject ReadBinaryObject(std::string_view bytes);
 
+/// The stream of an object whose one member is a text.
+std::string WriteBinaryObject(std::string_view className, std::string_view member, std::string_view text);
+
 }  // namespace vintrel

@@ -9,6 +9,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "protocol/json_text.h"
+#include "vintrel/bundles/asset_bundles.h"
 #include "vintrel/net/log_text.h"
 #include "vintrel/net/table.h"
 #include "vintrel/runtime.h"
@@ -87,8 +88,8 @@ std::string Records::RandomString32() {
 void Records::ClearRecordData() {
     engine::Settings& settings = engine_.GetSettings();
     settings.Together([&] {
-        settings.DeleteKey("VintrelAssetbundle");
-        settings.DeleteKey("VintrelHasResource");
+        settings.DeleteKey(kBundleListKey);
+        settings.DeleteKey(kHasBundlesKey);
         settings.DeleteKey(systemKey_);
         settings.SetString(fileKey_, protocol::WriteJson(FileData{}.toJson()));
     });

@@ -1,0 +1,98 @@
+#include "game/module/opponent_profiles.h"
+
+#include <algorithm>
+
+#include "engine/net/web.h"
+#include "game/hub/avatars.h"
+#include "game/hub/gamble_behavior.h"
+#include "game/hub/game_manager.h"
+#include "game/hub/invented_people.h"
+#include "record/currencies.h"
+#include "vintrel/vintrel.h"
+#include "vintrel/vintrel_gamble.h"
+
+namespace game {
+namespace {
+
+constexpr char kAnswer[] = "onRandomUserQuery";
+constexpr int kLevelSpread = 5;
+/// A picture with a side of this length stands for one that could not be had.
+constexpr int kFailedSide = 8;
+
+engine::TexturePtr PhotoOf(const engine::WebRequest& download) {
+    const auto picture = download.error.empty() ? engine::DecodePicture(download.body) : std::nullopt;
+    const bool usable = picture && picture->width != kFailedSide && picture->height != kFailedSide;
+    return usable ? MakePhoto(*picture) : nullptr;
+}
+
+}  // namespace
+
+OpponentProfiles::OpponentProfiles(GameManager& hub) : GameComponent(hub) {
+    Expose<bool>(kAnswer, [this](bool success) { OnRandomUsers(success); });
+}
+
+void OpponentProfiles::Request(int count) {
+    StopAllRoutines();
+    cpuCounts_ = std::clamp(count, 0, kSlots);
+    if (!hub_.Backend().HasNetwork()) return OnRandomUsers(false);
+    hub_.isQuering = true;
+    hub_.Gamble().QueryRandomUser({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()});
+}
+
+void OpponentProfiles::OnRandomUsers(bool success) {
+    StopAllRoutines();
+    hub_.gameManager_Obj->SendMessage(kAnswer, success);
+    hub_.isQuering = true;
+    cpuTotal_ = cpuCounters_ = 0;
+
+    std::vector<vintrel::Friend> users;
+    if (success) users = hub_.Gamble().GetRandomUsers();
+    NamePools pools = ReadNamePools(hub_.texts);
+    for (std::size_t slot = 0; slot < cpuProfile_.size(); ++slot) {
+        if (slot >= cpuCounts_) {
+            cpuProfile_[slot].Destroy();
+        } else if (!users.empty()) {
+            GenerateCPUName(slot, users);
+        } else {
+            GenerateCPUName(slot, pools[slot % pools.size()]);
+        }
+    }
+    DeliverIfComplete();
+}
+
+void OpponentProfiles::GenerateCPUName(std::size_t slot, std::vector<std::string>& names) {
+    if (names.empty()) return;
+    engine::Random& random = GetEngine().GetRandom();
+    std::string name = TakeAny(names, random);
+    const int playerLevel = hub_.gameSave.CurrentTitleLevel;
+    const int level = random.Range(std::max(1, record::AddSaturating(playerLevel, -kLevelSpread)),
+                                   record::AddSaturating(playerLevel, kLevelSpread));
+    cpuProfile_[slot].Dress(GetEngine(), std::move(name), level, DrawFrameId(random, level));
+}
+
+void OpponentProfiles::GenerateCPUName(std::size_t slot, std::vector<vintrel::Friend>& users) {
+    const vintrel::Friend user = TakeAny(users, GetEngine().GetRandom());
+    cpuProfile_[slot].Dress(GetEngine(), user.name, user.titleLevel, user.headFrame);
+    if (user.imageURL.empty() || user.imageURL == hub_.Config().defaultPhotoUrl) return;
+    ++cpuTotal_;
+    StartRoutine(LoadCPUProfile(user.imageURL, slot));
+}
+
+engine::Routine OpponentProfiles::LoadCPUProfile(std::string address, std::size_t slot) {
+    const engine::WebRequestPtr download = GetEngine().GetWeb().Get(address);
+    // Even an address that is refused at once is counted only after every slot is filled.
+    do {
+        co_await engine::NextFrame();
+    } while (!download->done);
+    cpuProfile_[slot].SetPicture(PhotoOf(*download));
+    ++cpuCounters_;
+    DeliverIfComplete();
+}
+
+void OpponentProfiles::DeliverIfComplete() {
+    if (cpuCounters_ < cpuTotal_) return;
+    hub_.isQuering = false;
+    if (hub_.gambleBehavior) hub_.gambleBehavior->CPUInfo(std::span(cpuProfile_).first(cpuCounts_));
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "archive.h"
+#include "device.h"
+#include "engine/storage/files.h"
+#include "gateway.h"
+#include "server/server.h"
+
+namespace vintrel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+bool NeedsUpdate(Device& device) {
+    device->CheckAssetBundleNeedDownloadOrUpdate(device.Inbox(), "ok", "failed");
+    return device.Take<bool>();
+}
+
+void StartDownload(Device& device) {
+    device->LoadAssetBundleToDisk(device.Inbox(), "ok", "failed", "other");
+}
+
+void Update(Device& device) {
+    ASSERT_TRUE(NeedsUpdate(device));
+    StartDownload(device);
+    device.Take();
+    EXPECT_EQ(device.Take<float>("other"), 1);
+}
+
+AssetBundlePtr Load(Device& device, const std::string& key) {
+    device->LoadAssetBundleToMemory({"unknown", key}, device.Inbox(), "ok", "");
+    device.Take();
+    return device->GetAssetBundleFromMemory(key);
+}
+
+std::vector<fs::path> CachedFiles(Device& device) {
+    std::error_code ignored;
+    return {fs::directory_iterator(device.engine->GetFolders().cache / "bundles", ignored), {}};
+}
+
+/// Lists each address under its own name as the key.
+void List(Gateway& gateway, const std::vector<std::pair<std::string, int>>& bundles) {
+    std::string rows;
+    for (const auto& [url, version] : bundles) {
+        rows += fmt::format(R"({2}{{"key":"{0}","url":"{0}","version":{1}}})", url, version,
+                            rows.empty() ? "" : ",");
+    }
+    gateway.Answer("game_content", R"({"result":true,"payload":{"data":[)" + rows + "]}}");
+}
+
+TEST(Bundles, ComeFromTheRealServerAndLoadAfterARestartWithoutIt) {
+    const engine::TemporaryFolder folder;
+    const std::string large(8 << 20, 'x');
+    ASSERT_TRUE(engine::WriteFile(
+        folder.Path() / "files/cards.tar",
+        Archive(Member("./art/", "", '5') + Member("./art/back", large) + Member("../up", "hi"))));
+    ASSERT_TRUE(engine::WriteFile(folder.Path() / "private", "secret"));
+    server::Options options = BackendOptions();
+    options.bundles = {{"../cards", "/bundles/cards.tar", 3}};
+    options.bundleFolder = folder.Path() / "files";
+    std::optional<server::Server> server(options);
+    Device device(server->Url());
+    EXPECT_FALSE(device->HasAnyAssetBundle());
+    Update(device);
+    EXPECT_FALSE(NeedsUpdate(device));
+
+    const auto escape = device.engine->GetWeb().Get(server->Url() + "bundles/%2e%2e%2fprivate");
+    ASSERT_TRUE(device.RunUntil([&] { return escape->done; }));
+    EXPECT_EQ(escape->status, 404);
+
+    server.reset();
+    device.Restart();
+    EXPECT_TRUE(device->HasAnyAssetBundle());
+    EXPECT_THAT(device->GetAssetBundleKeys(), ElementsAre("../cards"));
+    const AssetBundlePtr cards = Load(device, "../cards");
+    ASSERT_TRUE(cards);
+    EXPECT_THAT(cards->GetAllAssetNames(), ElementsAre("../up", "art/back"));
+    const AssetBundle::Asset back = cards->LoadAsset("art/back");
+    EXPECT_TRUE(*back == large);
+    EXPECT_EQ(CachedFiles(device).size(), 1U);
+
+    device->UnloadAssetBundleFromMemory({"../cards"}, true);
+    EXPECT_TRUE(back->empty());
+    EXPECT_FALSE(device->GetAssetBundleFromMemory("../cards"));
+    device->ClearAssetBundle();
+    device.Restart();
+    EXPECT_TRUE(CachedFiles(device).empty() && device->GetAssetBundleKeys().empty() &&
+                !device->HasAnyAssetBundle());
+}
+
+TEST(Bundles, OnlyWhatIsNewOrDamagedIsDownloadedAgain) {
+    Gateway gateway;
+    Device device(gateway.Url());
+    EXPECT_FALSE(NeedsUpdate(device));
+    gateway.Answer("/a", Archive(Member("text", "first")));
+    gateway.Answer("/b", Archive(""));
+    List(gateway, {{"/a", 1}});
+    Update(device);
+    List(gateway, {{"/a", 1}, {"/b", 1}});
+    Update(device);
+    EXPECT_EQ(gateway.Seen("/a").size(), 1U);
+
+    gateway.Answer("/a", Archive(Member("text", "second")));
+    List(gateway, {{"/a", 2}, {"/b", 1}});
+    Update(device);
+    EXPECT_EQ(CachedFiles(device).size(), 2U);
+    for (const fs::path& file : CachedFiles(device)) fs::resize_file(file, 100);
+    EXPECT_EQ(*Load(device, "/a")->LoadAsset("text"), "second");
+    EXPECT_EQ(gateway.Seen("/a").size(), 3U);
+}
+
+TEST(Bundles, ARunFailsAfterFourTriesAndStoresNothing) {
+    Gateway gateway;
+    Device device(gateway.Url());
+    StartDownload(device);
+    EXPECT_EQ(device.Take<int>("failed"), -600);
+
+    const fs::path local = device.engine->GetFolders().data / "local.tar";
+    ASSERT_TRUE(engine::WriteFile(local, Archive("")));
+    gateway.Answer("/good", Archive(""));
+    gateway.Answer("/cut", Member("text", "no end"));
+    for (const std::string& url :
+         {std::string("/missing"), std::string("/cut"), "file://" + local.string()}) {
+        List(gateway, {{"/good", 1}, {url, 1}});
+        ASSERT_TRUE(NeedsUpdate(device));
+        StartDownload(device);
+        StartDownload(device);
+        EXPECT_EQ(std::any_cast<int>(std::exchange(device.heard["failed"], {}).at(0)), -600);
+        EXPECT_EQ(device.Take<int>("failed"), -500) << url;
+    }
+    EXPECT_EQ(gateway.Seen("/missing").size(), 4U);
+    EXPECT_EQ(CachedFiles(device).size(), 1U);
+    device.Restart();
+    EXPECT_TRUE(!device->HasAnyAssetBundle() && device->GetAssetBundleKeys().empty());
+}
+
+TEST(Bundles, ABadArchiveSaysWhatIsWrong) {
+    const std::string good = Archive(Member("text", std::string(600, 'x')));
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "truncated"},
+        {good.substr(0, 700), "truncated"},
+        {good.substr(0, 1536), "truncated"},
+        {std::string(600, '<'), "not a tar archive"},
+        {"T" + good.substr(1), "damaged"},
+        {good + good, "after its end"},
+        {Archive(Member("link", "", '2')), "other than files"},
+        {std::string(AssetBundle::kMaxBytes + 1, '\0'), "too large"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT([&] { AssetBundle{test.first}; },
+                    ::testing::ThrowsMessage<BundleError>(HasSubstr(test.second)));
+    }
+}
+
+}  // namespace
+}  // namespace vintrel::testing
