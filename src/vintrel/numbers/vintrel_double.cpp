@@ -21,10 +21,10 @@ std::string VintrelDouble::ToString(std::string_view format) const {
 
 std::string VintrelDouble::ToString(std::string_view format, const std::locale& locale) const {
     // The flag that applies the locale stands just before the type's letter.
-    std::string specification(format);
+    std::string pattern(format);
     const bool hasType = !format.empty() && std::isalpha(static_cast<unsigned char>(format.back()));
-    specification.insert(format.size() - (hasType ? 1 : 0), "L");
-    return fmt::vformat(locale, "{:" + specification + "}", fmt::make_format_args(doubleValue_));
+    pattern.insert(format.size() - (hasType ? 1 : 0), "L");
+    return fmt::vformat(locale, "{:" + pattern + "}", fmt::make_format_args(doubleValue_));
 }
 
 bool VintrelDouble::Equals(VintrelDouble other) const {

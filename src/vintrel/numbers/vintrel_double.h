@@ -29,7 +29,7 @@ public:
     constexpr VintrelDouble operator++(int) { return std::exchange(*this, doubleValue_ + 1); }
     constexpr VintrelDouble operator--(int) { return std::exchange(*this, doubleValue_ - 1); }
 
-    /// `format` is a format specification without its braces, such as ".2f"; a malformed one throws.
+    /// `format` is what follows the colon in a format string, such as ".2f"; a malformed one throws.
     std::string ToString(std::string_view format = "") const;
     /// The same with the locale's decimal point and grouping.
     std::string ToString(std::string_view format, const std::locale& locale) const;
