@@ -28,6 +28,7 @@ public:
 
     engine::Engine& GetEngine() { return engine_; }
     game::GameManager& Hub() { return *hub_; }
+    const BackendLink& Backend() const { return backend_; }
     host::DesktopHost& Host() { return host_; }
 
 private:

@@ -31,12 +31,16 @@ void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std:
 
 // The walks, one to a file of tour/.
 void TourChests(Tour& tour);
+void TourFriends(Tour& tour);
 void TourGameOver(Tour& tour);
 void TourGuide(Tour& tour);
+void TourHistory(Tour& tour);
 void TourHost(Tour& tour);
 void TourMenu(Tour& tour);
 void TourPersonal(Tour& tour);
 void TourQuests(Tour& tour);
+void TourRankings(Tour& tour);
+void TourRename(Tour& tour);
 void TourSignIn(Tour& tour);
 void TourStore(Tour& tour);
 void TourTable(Tour& tour);

@@ -30,7 +30,7 @@ void ShowPlayer(GameManager& hub, SeatPlate& plate) {
 }
 
 Opponents::Opponents(GameManager& hub, CardTable& table)
-    : hub_(hub), table_(table), random_(hub.GetEngine().GetRandom()) {}
+    : hub_(hub), table_(table), random_(hub.GetEngine().GetRandom()), photos_(hub) {}
 
 void Opponents::SeatEverybody(std::span<const vintrel::Friend> randomUsers) {
     std::vector<vintrel::Friend> users;
@@ -39,8 +39,8 @@ void Opponents::SeatEverybody(std::span<const vintrel::Friend> randomUsers) {
     NamePools pools = ReadNamePools(hub_.texts);
 
     ShowPlayer(hub_, table_.SeatAt(HandOrder::South).plate);
+    photos_.Clear();
     for (const HandOrder order : rules::kComputerSeats) {
-        downloads_[order] = nullptr;
         ShowPhoto(table_.SeatAt(order).plate.Picture(), nullptr);
         if (users.size() > kUsersHeldBack) {
             SeatUser(order, TakeAny(users, random_));
@@ -55,9 +55,7 @@ void Opponents::SeatUser(HandOrder order, const vintrel::Friend& user) {
     Seat& seat = table_.SeatAt(order);
     seat.plate.ShowPerson(user.name, user.titleLevel, user.headFrame);
     seat.voiceIndex = random_.Range(1, 5);
-    if (!user.imageURL.empty() && user.imageURL != hub_.Config().defaultPhotoUrl) {
-        downloads_[order] = hub_.GetEngine().GetWeb().Get(user.imageURL);
-    }
+    photos_.Show(seat.plate.Picture(), user.imageURL);
 }
 
 void Opponents::SeatInvented(HandOrder order, NamePools& pools) {
@@ -80,15 +78,6 @@ double Opponents::DrawBalance() {
     const double low = base + base * -0.1;
     const double high = base + base * 0.3;
     return record::NumberLimit(low + (high - low) * hub_.GetEngine().GetRandom().Range(0.0F, 1.0F));
-}
-
-void Opponents::ShowArrivedPictures() {
-    for (const HandOrder order : rules::kComputerSeats) {
-        if (!downloads_[order] || !downloads_[order]->done) continue;
-        const engine::WebRequestPtr download = std::exchange(downloads_[order], nullptr);
-        const auto picture = download->error.empty() ? engine::DecodePicture(download->body) : std::nullopt;
-        if (picture) ShowPhoto(table_.SeatAt(order).plate.Picture(), MakePhoto(*picture));
-    }
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "engine/net/web.h"
 #include "game/hub/invented_people.h"
+#include "game/hub/photo_cache.h"
 #include "game/table/card_table.h"
 #include "vintrel/gamble/players.h"
 
@@ -20,7 +20,7 @@ public:
     /// Gives each computer seat a person, a voice and coins for the chosen room.
     void SeatEverybody(std::span<const vintrel::Friend> randomUsers);
     /// Once per frame.
-    void ShowArrivedPictures();
+    void ShowArrivedPictures() { photos_.Update(); }
 
 private:
     void SeatUser(rules::HandOrder order, const vintrel::Friend& user);
@@ -30,8 +30,7 @@ private:
     GameManager& hub_;
     CardTable& table_;
     engine::Random& random_;
-    /// Replacing one cancels it, so a picture never reaches a seat that has changed hands.
-    rules::PerSeat<engine::WebRequestPtr> downloads_;
+    PhotoCache photos_;
 };
 
 }  // namespace game

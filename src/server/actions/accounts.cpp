@@ -4,6 +4,7 @@
 
 #include "protocol/action_names.h"
 #include "protocol/error_texts.h"
+#include "protocol/player_name.h"
 #include "server/actions/request.h"
 #include "server/options.h"
 
@@ -64,7 +65,7 @@ json Load(Request& request) {
 
 json SetName(Request& request) {
     const std::string name = request.Text("name");
-    Require(IsWellFormedName(name), error::kNameFormat);
+    Require(protocol::IsWellFormedName(name), error::kNameFormat);
     Require(Rename(request.db, request.uid, name), error::kNameDuplicate);
     return Identity(request.db, request.uid);
 }

@@ -7,6 +7,7 @@
 #include "protocol/action_names.h"
 #include "protocol/error_texts.h"
 #include "protocol/json_text.h"
+#include "protocol/player_name.h"
 #include "server/actions/request.h"
 #include "server/storage/accounts.h"
 #include "server/storage/standings.h"
@@ -87,7 +88,7 @@ json Update(Request& request) {
     StoreRecord(request);
     StoreStandings(request);
     StoreAppearance(request);
-    if (const std::string name = request.Text("name"); IsWellFormedName(name))
+    if (const std::string name = request.Text("name"); protocol::IsWellFormedName(name))
         Rename(request.db, request.uid, name);
     return {};
 }

@@ -1,9 +1,5 @@
 #include "server/storage/accounts.h"
 
-#include <algorithm>
-
-#include <utf8.h>
-
 #include "protocol/digest.h"
 
 namespace server {
@@ -13,8 +9,6 @@ using protocol::Sha256Hex;
 
 constexpr std::size_t kTokenBytes = 16;
 constexpr std::size_t kInviteCodeLength = 6;
-constexpr std::size_t kMinNameBytes = 3;
-constexpr std::size_t kMaxNameBytes = 15;
 
 std::string FreeName(Database& db, Uid firstNumber) {
     for (Uid number = firstNumber;; ++number) {
@@ -31,14 +25,6 @@ std::string FreeInviteCode(Database& db) {
         for (char& c : code) c = kAlphabet[static_cast<unsigned char>(c) % kAlphabet.size()];
         if (!db.Integer("SELECT uid FROM accounts WHERE invite_code = ?", {code})) return code;
     }
-}
-
-bool IsNameCharacter(char32_t c) {
-    constexpr std::pair<char32_t, char32_t> kRanges[] = {{'0', '9'},       {'A', 'Z'},   {'a', 'z'},
-                                                         {0x4E00, 0x9FA5}, {'\t', '\r'}, {0x2000, 0x200A}};
-    constexpr std::u32string_view kSingles = U"_ \x85\xA0\x1680\x2028\x2029\x202F\x205F\x3000";
-    return kSingles.find(c) != kSingles.npos ||
-           std::ranges::any_of(kRanges, [c](auto range) { return c >= range.first && c <= range.second; });
 }
 
 }  // namespace
@@ -67,11 +53,6 @@ std::optional<Uid> FindByPlatformId(Database& db, std::string_view platformId) {
 bool BindPlatformId(Database& db, Uid uid, std::string_view platformId) {
     return db.Run("UPDATE accounts SET platform_digest = ? WHERE uid = ? AND platform_digest IS NULL",
                   {Sha256Hex(platformId), uid});
-}
-
-bool IsWellFormedName(std::string_view name) {
-    return name.size() >= kMinNameBytes && name.size() <= kMaxNameBytes && utf8::is_valid(name) &&
-           std::ranges::all_of(utf8::utf8to32(name), IsNameCharacter);
 }
 
 bool Rename(Database& db, Uid uid, std::string_view name) {

@@ -20,9 +20,6 @@ std::optional<Uid> FindByPlatformId(Database& db, std::string_view platformId);
 /// False when the account is bound already.
 bool BindPlatformId(Database& db, Uid uid, std::string_view platformId);
 
-/// 3 to 15 bytes of ASCII letters and digits, "_", CJK ideographs and white space.
-bool IsWellFormedName(std::string_view name);
-
 /// False when another account has the name, in any letter case.
 bool Rename(Database& db, Uid uid, std::string_view name);
 

@@ -1,5 +1,7 @@
 #include "vintrel/gamble/invitations.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "protocol/action_names.h"
@@ -23,8 +25,10 @@ void Invitations::QueryGambleInvite(AnswerTarget target) {
 }
 
 void Invitations::GambleInvite(AnswerTarget target, const std::string& inviteCode) {
-    requests_.httpRequest(std::move(target), requests_.Client().NewRequest(action::kInviteCodeSend,
-                                                                           {{"invite_code", inviteCode}}));
+    requests_.httpRequest(std::move(target), requests_.Client().NewRequest(action::kInviteCodeSend, {{"invite_code", inviteCode}}), [this](const Table&) {
+        alreadyInvited_ = true;
+        return true;
+    });
 }
 
 void Invitations::ReceiveGambleInvite(AnswerTarget target) {
@@ -36,7 +40,10 @@ void Invitations::ReceiveGambleInvite(AnswerTarget target) {
 }
 
 void Invitations::ReceiveGambleExtraInvite(AnswerTarget target) {
-    requests_.httpRequest(std::move(target), action::kInviteRedeemExtra);
+    requests_.httpRequest(std::move(target), action::kInviteRedeemExtra, [this](const Table&) {
+        extra_ = std::max(extra_, kPerExtraReward) - kPerExtraReward;
+        return true;
+    });
 }
 
 }  // namespace vintrel

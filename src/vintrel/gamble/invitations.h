@@ -11,6 +11,9 @@ namespace vintrel {
 /// Invitation codes and their rewards. A refused code or claim answers false without a pop-up.
 class Invitations {
 public:
+    /// The invitations that one extra reward uses up.
+    static constexpr int kPerExtraReward = 10;
+
     void QueryGambleInvite(AnswerTarget target);
     /// Enters somebody else's code.
     void GambleInvite(AnswerTarget target, const std::string& inviteCode);

@@ -75,6 +75,7 @@ TEST_F(Dressing, APictureReachesOnlyTheSeatThatAskedForIt) {
 
     const SpriteRenderer& picture = table.SeatAt(HandOrder::North).plate.Picture();
     const auto showsDefault = [&] {
+        opponents.ShowArrivedPictures();
         player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30));
         opponents.ShowArrivedPictures();
         return !picture.GetTexture() && picture.SpriteName() == "profile_default";

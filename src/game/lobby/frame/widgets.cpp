@@ -4,6 +4,7 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/scene/collider.h"
 
 namespace game {
 
@@ -28,6 +29,11 @@ void SetGreyed(engine::Object& root, bool greyed) {
     root.ForEach([&](engine::Object& object) {
         if (auto* sprite = object.Get<engine::SpriteRenderer>()) sprite->SetColor(greyed ? kGreyedOut : engine::kWhite);
     });
+}
+
+void SetUsable(engine::Object& root, std::string_view button, bool usable) {
+    root.Require<engine::BoxCollider>(button).SetEnabled(usable);
+    SetSprite(root, button, usable ? "button_green" : "button_grey");
 }
 
 void SetBadge(engine::Object& badge, int count) {

@@ -20,6 +20,9 @@ void ShowOnly(engine::Object& parent, std::string_view name);
 /// Darkens every sprite at and below `root`, or restores it. Texts stay readable.
 void SetGreyed(engine::Object& root, bool greyed);
 
+/// Makes a "parts/button" green, or grey and deaf to taps.
+void SetUsable(engine::Object& root, std::string_view button, bool usable);
+
 /// Shows a "parts/badge" with that number, or hides it when the number is not above 0.
 void SetBadge(engine::Object& badge, int count);
 

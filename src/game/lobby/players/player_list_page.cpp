@@ -1,0 +1,87 @@
+#include "game/lobby/players/player_list_page.h"
+
+#include "game/hub/game_manager.h"
+
+namespace game {
+namespace {
+
+/// From the middle of a row up to the middle of its card.
+constexpr float kCardRise = 1.69F;
+
+}  // namespace
+
+void PlayerListPage::Bind(RowLayout layout, const Buttons& buttons) {
+    card_ = GetObject().Require(buttons.card);
+    details_ = GetObject().Require("Details");
+    rows_ = RowList(GetObject().Require("List"), std::move(layout), [this](engine::Object& row, int index) {
+        ShowIdentity(row, players_.at(index), photos_);
+        FillRow(row, index);
+    });
+
+    hub_.routes.OnButton(buttons.row, [this](engine::Object& button) { OpenCard(*button.Parent()); });
+    hub_.routes.OnButton(buttons.card, [this] { HideCard(); });
+    hub_.routes.OnButton(buttons.details, [this] { OpenDetails(); });
+}
+
+void PlayerListPage::ShowPlayers(std::vector<PlayerProfile> players) {
+    players_ = std::move(players);
+    rows_.Reset(static_cast<int>(players_.size()));
+}
+
+void PlayerListPage::UpdateInformation() {
+    rows_.Update();
+    photos_.Update();
+}
+
+void PlayerListPage::Transition() {
+    hub_.LoadingAnimation(false);
+    HideCard();
+    LobbyPage::Transition();
+}
+
+void PlayerListPage::Close() {
+    showsDetails_ = false;
+    details_->Require<engine::Animation>().Stop();
+    details_->SetActive(false);
+    ShowPlayers({});
+    photos_.Clear();
+    LobbyPage::Close();
+}
+
+void PlayerListPage::OpenCard(const engine::Object& row) {
+    chosen_ = players_.at(RowList::IndexOf(row));
+    ShowIdentity(*card_, chosen_, photos_);
+    ShowCard(*card_, chosen_);
+
+    // A list that coasted on would carry the row away from under its card.
+    rows_.Scroll().JumpTo(rows_.Scroll().Position());
+    engine::Vec3 position = card_->Position();
+    position.y = row.Position().y + kCardRise * row.WorldScale().y;
+    card_->SetPosition(position);
+
+    HideCard();
+    card_->SetActive(true);
+    card_->Require<engine::Animation>().Play("Info_In");
+}
+
+void PlayerListPage::HideCard() {
+    card_->Require<engine::Animation>().Stop();
+    card_->SetActive(false);
+}
+
+void PlayerListPage::OpenDetails() {
+    HideCard();
+    engine::Object& sheet = details_->Require("Sheet");
+    ShowIdentity(sheet, chosen_, photos_);
+    ShowRecord(sheet, chosen_, hub_.texts);
+    showsDetails_ = true;
+    details_->Require<engine::Animation>().Play("Details_In");
+}
+
+bool PlayerListPage::CloseDetails() {
+    if (!std::exchange(showsDetails_, false)) return false;
+    details_->Require<engine::Animation>().Play("Details_Out");
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "game/lobby/rename_manager.h"
+
+#include <algorithm>
+
+#include <utf8.h>
+
+#include "engine/graphics/text_mesh.h"
+#include "game/hub/game_manager.h"
+#include "game/hub/wallet.h"
+#include "game/lobby/frame/widgets.h"
+#include "game/lobby/router/navigation.h"
+#include "protocol/player_name.h"
+#include "vintrel/vintrel.h"
+
+namespace game {
+namespace {
+
+constexpr int kRenamePrice = 250;
+
+constexpr BoxKind kFreeChange{1};
+constexpr BoxKind kPaidChange{2};
+constexpr BoxKind kChangeFailed{3};
+constexpr BoxKind kCannotPayChange{4};
+constexpr BoxKind kChanged{5};
+constexpr BoxKind kSameName{6};
+
+float TypedNameSize(const std::string& name) {
+    return std::min(50.0F, 55 - static_cast<float>(utf8::distance(name.begin(), name.end())));
+}
+
+}  // namespace
+
+RenameManager::RenameManager(GameManager& hub) : LobbyPage(hub, CurrentScene::Rename) {
+    hub.rename_Manager = this;
+}
+
+void RenameManager::Awake() {
+    TouchRoutes& routes = hub_.routes;
+    routes.OnButton("InputField", [this] { keyboard_.Open(GetEngine()); });
+    routes.OnButton("btn_RenameConfirm", [this] { Confirm(); });
+    for (const BoxKind kind : {kFreeChange, kPaidChange})
+        routes.OnYes(CurrentScene::Rename, kind, [this](const Message&) { Upload(); });
+    routes.OnYes(CurrentScene::Rename, kCannotPayChange, [this](const Message&) { GoToDaily(hub_, Page::Diamond); });
+
+    Expose("RenameSuccess", [this] { RenameSuccess(); });
+    Expose<int>("RenameFailed", [this](int errorCode) { RenameFailed(errorCode); });
+}
+
+void RenameManager::Initialization() {
+    ShowName("");
+    ShowPrice();
+    Open("Rename");
+}
+
+void RenameManager::UpdateInformation() {
+    const auto typed = keyboard_.Take();
+    if (!typed) return;
+    protocol::FitsInName(*typed) ? ShowName(*typed) : RefuseName();
+}
+
+void RenameManager::Close() {
+    keyboard_.Close();
+    LobbyPage::Close();
+}
+
+void RenameManager::ShowName(std::string name) {
+    typedName_ = std::move(name);
+    auto& text = GetObject().Require<engine::TextMesh>("InputField/Name");
+    text.SetText(typedName_);
+    text.SetFontSize(TypedNameSize(typedName_));
+    SetShown(GetObject(), "InputField/TapToType", typedName_.empty());
+}
+
+void RenameManager::ShowPrice() {
+    SetText(GetObject(), "Price/Text", hub_.gameSave.NameChanged ? std::to_string(kRenamePrice) : hub_.texts.Other("NameChange_Free"));
+}
+
+void RenameManager::SetConfirmEnabled(bool enabled) {
+    SetUsable(GetObject(), "btn_RenameConfirm", enabled);
+}
+
+void RenameManager::RefuseName() {
+    ShowName("");
+    hub_.messages.Open({.text = hub_.texts.Message("TEXT_ERROR_NAMECHANGE")});
+}
+
+void RenameManager::Confirm() {
+    protocol::IsWellFormedName(typedName_) ? hub_.messages.Open(Question()) : RefuseName();
+}
+
+Message RenameManager::Question() const {
+    const record::GameSave& save = hub_.gameSave;
+    const auto text = [this](const char* key) { return hub_.texts.Message(key); };
+    if (typedName_ == save.PlayerName) return {.text = text("TEXT_ERROR_NAMECHANGESAME"), .kind = kSameName};
+    if (!save.NameChanged)
+        return {.text = text("TEXT_NOTICE_FREENAMECHANGE"), .buttons = {BTN_TEXT_NO, BTN_TEXT_YES}, .kind = kFreeChange};
+    if (save.Diamond < kRenamePrice)
+        return {.text = text("TEXT_ERROR_DIAMOND"), .buttons = {BTN_TEXT_CLOSE, BTN_TEXT_GOLOOK}, .kind = kCannotPayChange};
+    return {.text = text("TEXT_NOTICE_NAMECHANGE"), .buttons = {BTN_TEXT_NO, BTN_TEXT_YES}, .kind = kPaidChange, .rewards = kRenamePrice};
+}
+
+void RenameManager::Upload() {
+    sentName_ = typedName_;
+    SetConfirmEnabled(false);
+    hub_.Backend().UploadUserName(sentName_, GetObject(), "RenameSuccess", "RenameFailed");
+}
+
+void RenameManager::RenameSuccess() {
+    record::GameSave& save = hub_.gameSave;
+    // The diamonds may have been spent elsewhere while the answer was on its way.
+    if (save.NameChanged) DiamondUpdate(hub_, -std::min(kRenamePrice, save.Diamond), Save::No);
+    save.NameChanged = true;
+    save.PlayerName = sentName_;
+
+    hub_.messages.Interrupt({.text = hub_.texts.Message("TEXT_NOTICE_NAMECHANGESUCCESS"), .kind = kChanged});
+    hub_.screens.menu->UpdateText();
+    hub_.SaveGame();
+    ShowPrice();
+    SetConfirmEnabled(true);
+}
+
+void RenameManager::RenameFailed(int errorCode) {
+    const bool isTaken = errorCode == vintrel::ERROR_CODE_USER_NAME_DUPLICATE;
+    hub_.messages.Interrupt({.text = hub_.texts.Message(isTaken ? "TEXT_ERROR_SAMENAME" : "TEXT_ERROR_NAMECHANGEFAILED"), .kind = kChangeFailed});
+    SetConfirmEnabled(true);
+}
+
+}  // namespace game
