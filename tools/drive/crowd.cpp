@@ -16,17 +16,19 @@
 namespace drive {
 namespace {
 
-constexpr std::chrono::milliseconds kServerPatience{30'000};
-constexpr std::array kNames{"Augustin", "林小雨",  "Lady Clover", "Bartholomew", "阿豪",    "Noor",
+constexpr std::chrono::milliseconds kJoinPatience{30'000};
+constexpr std::array kNames{"Augustin", "林小雨", "Lady Clover", "Bartholomew", "阿豪",     "Noor",
                             "Ace_High", "Ingrid", "陳大文",      "Old Tom",     "Mei Ling", "Priya"};
 
 nlohmann::json Post(Player& player, const protocol::Form& form) {
     const app::BackendLink& backend = player.Game().Backend();
     const protocol::Form fields = protocol::Signed(form, backend.HashKey());
     engine::Web& web = player.Engine().GetWeb();
-    const auto request = web.Post(backend.Url() + player.Hub().Config().appKey + "/v1/", {fields.begin(), fields.end()});
-    web.WaitUntilIdle(kServerPatience);
-    if (!request->body.ends_with("true}")) throw Failure("the server refused a stranger: " + request->error + request->body);
+    const auto request =
+        web.Post(backend.Url() + player.Hub().Config().appKey + "/v1/", {fields.begin(), fields.end()});
+    web.WaitUntilIdle(kJoinPatience);
+    if (!request->body.ends_with("true}"))
+        throw Failure("the server refused a stranger: " + request->error + request->body);
     return protocol::ParseJson(request->body);
 }
 
@@ -42,7 +44,8 @@ Stranger Regular(int number) {
             .played = played,
             .won = played * (22 + number * 7 % 19) / 100,
             .level = level,
-            .frame = number % 3 == 0 ? fmt::format("S{}", number % 10 + 1) : fmt::format("{}_{}", level / 10 + 1, number % 5 + 1)};
+            .frame = number % 3 == 0 ? fmt::format("S{}", number % 10 + 1)
+                                     : fmt::format("{}_{}", level / 10 + 1, number % 5 + 1)};
 }
 
 void Join(Player& player, const Stranger& stranger, const std::string& inviteCode) {

@@ -20,7 +20,8 @@ class Dressing : public FlowTest {
 protected:
     static std::vector<vintrel::Friend> Users(int count, const std::string& picture = "") {
         std::vector<vintrel::Friend> users;
-        for (int user = 0; user < count; ++user) users.push_back({.name = fmt::format("User {}", user), .imageURL = picture});
+        for (int user = 0; user < count; ++user)
+            users.push_back({.name = fmt::format("User {}", user), .imageURL = picture});
         return users;
     }
 
@@ -52,7 +53,8 @@ TEST_F(Dressing, RealOpponentsSitWhileEnoughOfThemAreLeft) {
 TEST_F(Dressing, InventedOpponentsHaveAFrameAtTheTopLevelAndCanAffordTheRoom) {
     player.Save().CurrentTitleLevel = 99;
     const double top = record::Room(record::kRooms).condition;
-    for (const auto& [room, low, high] : {std::tuple(1, 22'500.0, 32'500.0), std::tuple(280, 1.8 * top, 2.6 * top)}) {
+    for (const auto& [room, low, high] :
+         {std::tuple(1, 22'500.0, 32'500.0), std::tuple(280, 1.8 * top, 2.6 * top)}) {
         Hub().currentLevel = room;
         for (int draw = 0; draw < 15; ++draw) {
             opponents.SeatEverybody({});
@@ -67,12 +69,15 @@ TEST_F(Dressing, APictureReachesOnlyTheSeatThatAskedForIt) {
     const std::string png = engine::EncodePng({2, 2, std::vector<std::uint8_t>(16, 255)});
     httplib::Server server;
     server.set_keep_alive_max_count(1);
-    server.Get("/good", [&](const auto&, httplib::Response& answer) { answer.set_content(png, "image/png"); });
-    server.Get("/bad", [](const auto&, httplib::Response& answer) { answer.set_content("junk", "image/png"); });
+    server.Get("/good",
+               [&](const auto&, httplib::Response& answer) { answer.set_content(png, "image/png"); });
+    server.Get("/bad",
+               [](const auto&, httplib::Response& answer) { answer.set_content("junk", "image/png"); });
     const std::string address = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
     const std::jthread serving([&] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
 
+    Hub().screens.table->Activate();
     const SpriteRenderer& picture = table.SeatAt(HandOrder::North).plate.Picture();
     const auto showsDefault = [&] {
         opponents.ShowArrivedPictures();
@@ -92,11 +97,13 @@ TEST_F(Dressing, APictureReachesOnlyTheSeatThatAskedForIt) {
 
 TEST_F(Dressing, OrnamentsAndColourFollowTheRoom) {
     engine::Object& room = root.Require("Room");
-    const std::vector<std::pair<int, std::string>> cases{{3, ""}, {4, "F"}, {6, "F"}, {7, "FS"}, {8, "FS"}, {9, "T"}};
+    const std::vector<std::pair<int, std::string>> cases{{3, ""},   {4, "F"},  {6, "F"},
+                                                         {7, "FS"}, {8, "FS"}, {9, "T"}};
     for (const auto& [number, groups] : cases) {
         Decor(room).Dress(number);
         std::string shown;
-        for (const char* group : {"First", "Second", "Third"}) shown += room.Require(group).ActiveSelf() ? std::string(1, *group) : "";
+        for (const char* group : {"First", "Second", "Third"})
+            shown += room.Require(group).ActiveSelf() ? std::string(1, *group) : "";
         EXPECT_EQ(shown, groups) << number;
     }
     EXPECT_EQ(room.Require<SpriteRenderer>("Felt").GetColor(), RoomColor(9));
@@ -107,10 +114,12 @@ TEST_F(Dressing, OrnamentsAndColourFollowTheRoom) {
 
 TEST_F(Dressing, TheBetBannerSpellsUpToThreeDigits) {
     engine::Object& banner = root.Require("TopLeft/Bet");
-    for (const auto& [raises, digits] : {std::pair(120, "120"), std::pair(1, "1"), std::pair(12, "12"), std::pair(1000, "12")}) {
+    for (const auto& [raises, digits] :
+         {std::pair(120, "120"), std::pair(1, "1"), std::pair(12, "12"), std::pair(1000, "12")}) {
         BetBanner(banner).Show(raises);
         std::string shown;
-        for (const char* place : {"Numbers/3", "Numbers/2", "Numbers/1"}) shown += banner.Require<SpriteRenderer>(place).SpriteName();
+        for (const char* place : {"Numbers/3", "Numbers/2", "Numbers/1"})
+            shown += banner.Require<SpriteRenderer>(place).SpriteName();
         EXPECT_EQ(shown, digits);
         EXPECT_EQ(banner.Require("EN_US/Time/s").ActiveSelf(), raises > 1);
     }

@@ -1,0 +1,150 @@
+#include "drive/crowd.h"
+#include "game/lobby/players/player_view.h"
+#include "lobby_journey.h"
+#include "server/server.h"
+#include "vintrel/vintrel_gamble.h"
+
+namespace drive {
+namespace {
+
+using game::CurrentScene;
+using PlayersJourney = LobbyJourney;
+
+void OpenRankings(Player& player) {
+    player.Tap("btn_menu_LeaderboardsPage");
+    player.WaitFor(CurrentScene::Leaderboard);
+}
+
+void SendCode(Player& player, std::string_view code) {
+    player.Tap("Input_Code");
+    player.Type(code);
+    player.Tap("btn_Confirm");
+    player.Wait(0.2F);
+}
+
+TEST(ShownName, IsOneShortValidLine) {
+    EXPECT_EQ(game::ShownName("a\nb\xE4\xB8"), "a b\uFFFD");
+    EXPECT_EQ(game::ShownName(std::string(5000, 'x')), std::string(14, 'x') + "…");
+}
+
+TEST(SharedServerJourney, TwoPlayersSeeEachOtherAndRedeemAnInvitationUntilTheServerGoesDown) {
+    auto server = std::make_unique<server::Server>(server::Options{.database = ":memory:", .hashKey = "key"});
+    PlayerSetup setup;
+    setup.configuration.game.projectHashKey = "key";
+    setup.configuration.backendUrl = server->Url();
+    Player host(setup);
+    Player guest(setup);
+    for (Player* player : {&host, &guest}) {
+        ReachMenu(*player);
+        player->Save().HasAskDoubleCoin = true;
+    }
+    for (const auto& [viewer, other] : {std::pair(&host, &guest), std::pair(&guest, &host)}) {
+        OpenRankings(*viewer);
+        EXPECT_TRUE(viewer->Shows(other->Save().PlayerName)) << viewer->Dump();
+        Enter(*viewer, CurrentScene::Friend);
+    }
+
+    SendCode(guest, guest.Hub().Gamble().GetInviteCode());
+    EXPECT_TRUE(guest.Shows("Code not accepted"));
+    SendCode(guest, host.Hub().Gamble().GetInviteCode() + "xy");
+    guest.Tap("btn_pop_No");
+    EXPECT_FALSE(guest.CanTap("Input_Code"));
+
+    Enter(host, CurrentScene::Menu);
+    Enter(host, CurrentScene::Friend);
+    EXPECT_TRUE(host.Shows(guest.Save().PlayerName));
+    host.Tap("btn_Retrieve");
+    host.Tap("btn_pop_No");
+    EXPECT_FALSE(host.CanTap("btn_Retrieve"));
+
+    server.reset();
+    SendCode(host, guest.Hub().Gamble().GetInviteCode());
+    host.WaitForBox();
+    ReachMenu(host);
+    host.Tap("btn_menu_LeaderboardsPage");
+    host.WaitForBox();
+    host.Tap("btn_pop_No");
+    host.WaitFor(CurrentScene::Menu);
+
+    for (Player* player : {&host, &guest}) {
+        player->Restart();
+        ReachMenu(*player);
+        EXPECT_EQ(player->Save().Diamond, 10);
+    }
+    EXPECT_EQ(host.Save().Achievement_SuccessfulInvite, 1);
+}
+
+TEST_F(PlayersJourney, ARowOpensItsPlayersCardAndPage) {
+    Join(player, {.name = "Rich", .coins = 2e6, .played = 3, .won = 9, .frame = "../../x"});
+    Join(player, {.name = "Busy", .played = 8, .won = 1});
+    OpenRankings(player);
+    player.Tap("1/btn_Leaderboard_Opponent");
+    player.Wait(0.2F);
+    EXPECT_TRUE(player.Shows("100 %"));
+    player.Tap("btn_Back");
+    player.WaitFor(CurrentScene::Menu);
+
+    OpenRankings(player);
+    EXPECT_FALSE(player.CanTap("btn_leaderboard_Info"));
+    player.Tap("btn_Played");
+    player.Tap("1/btn_Leaderboard_Opponent");
+    player.Tap("btn_leaderboard_Info");
+    player.Wait(0.3F);
+    for (const char* text : {"1 won", "7 lost", "0 drawn", "13 %"}) EXPECT_TRUE(player.Shows(text)) << text;
+    EXPECT_FALSE(player.CanTap("btn_Coin"));
+
+    player.Back();
+    player.Wait(0.3F);
+    EXPECT_TRUE(player.Listens(CurrentScene::Leaderboard));
+    EXPECT_TRUE(player.CanTap("btn_Coin"));
+}
+
+TEST_F(PlayersJourney, TenFriendsEarnTheExtraRewardAndTheLastCanBeReached) {
+    Enter(player, CurrentScene::Friend);
+    player.Tap("Input_Code");
+    player.Type("ABCDE");
+    EXPECT_FALSE(player.CanTap("btn_Confirm"));
+    EXPECT_FALSE(player.CanTap("btn_RetrieveExtra"));
+    ReachMenu(player);
+
+    for (int number = 0; number < 12; ++number)
+        Join(player, Regular(number), player.Hub().Gamble().GetInviteCode());
+    Enter(player, CurrentScene::Friend);
+    EXPECT_TRUE(player.Shows("10/10"));
+    player.Tap("btn_RetrieveExtra");
+    Answer("100 diamonds");
+    EXPECT_TRUE(player.Shows("2/10"));
+    player.Tap("btn_Retrieve");
+    Answer("120 diamonds");
+
+    player.Drag("5/btn_Opponent", {0, 480});
+    player.Wait(1);
+    player.Tap("12/btn_Opponent");
+    player.Tap("btn_Share");
+    EXPECT_EQ(AfterRestart().Diamond, 220);
+    EXPECT_EQ(player.Save().Achievement_RequestInvite, 1);
+}
+
+TEST_F(PlayersJourney, TheHistoryListsDatedGamesNewestFirst) {
+    Enter(player, CurrentScene::History);
+    EXPECT_TRUE(player.Shows("No games yet"));
+
+    record::AddToHistory(player.Save(), {0, true, 777});
+    for (int game = 1; game < 49; ++game)
+        record::AddToHistory(player.Save(), {kStartTime + game, true, game * 1000.0});
+    record::AddToHistory(player.Save(), {record::GetTimestamp({2027, 2, 3, 0, 5, 9}), false, -1'500'000});
+    player.Hub().SaveGame();
+    AfterRestart();
+    Enter(player, CurrentScene::History);
+    for (const char* text : {"2/3/2027", "12:05:09 AM", "1.50M", "+48,000"})
+        EXPECT_TRUE(player.Shows(text)) << text;
+    EXPECT_FALSE(player.Shows("-1.50M") || player.Shows("+1.50M"));
+
+    PlaceList(player, 1000);
+    player.Wait(0.1F);
+    EXPECT_TRUE(player.Shows("+1,000"));
+    EXPECT_FALSE(player.Shows("+777"));
+}
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,85 @@
+#include "drive/crowd.h"
+#include "lobby_journey.h"
+
+namespace drive {
+namespace {
+
+class RenameJourney : public LobbyJourney {
+protected:
+    void OpenDialog() {
+        player.Tap("btn_menuPersonal_Rename");
+        player.WaitFor(game::CurrentScene::Rename);
+    }
+
+    void TypeName(std::string_view name) {
+        player.Tap("InputField");
+        player.Type(name);
+    }
+
+    void Propose(std::string_view name) {
+        TypeName(name);
+        player.Tap("btn_RenameConfirm");
+    }
+};
+
+TEST_F(RenameJourney, TheFirstChangeIsFreeAndTheSecondCosts250) {
+    player.Save().Diamond = 499;
+    OpenDialog();
+    Propose("一二三四五");
+    Answer("is free", "btn_pop_Yes");
+    Answer("has been changed");
+    EXPECT_EQ(AfterRestart().PlayerName, "一二三四五");
+    EXPECT_EQ(player.Save().Diamond, 499);
+
+    OpenDialog();
+    Propose("Ann");
+    Answer("for 250 diamonds", "btn_pop_Yes");
+    Answer("has been changed");
+    Propose("Annabel");
+    Answer("enough diamonds", "btn_pop_Yes");
+    player.WaitFor(game::CurrentScene::Daily);
+    EXPECT_EQ(AfterRestart().PlayerName, "Ann");
+    EXPECT_EQ(player.Save().Diamond, 249);
+}
+
+TEST_F(RenameJourney, ARefusedNameChangesNothing) {
+    const std::string before = player.Save().PlayerName;
+    Join(player, {.name = "Augustin"});
+    OpenDialog();
+    for (const char* name : {"Hello!", "一二三四五六", "Hi 😀"}) {
+        TypeName(name);
+        Answer("A name has");
+    }
+    Propose("Al");
+    Answer("A name has");
+    Propose(before);
+    Answer("your name already");
+    Propose("Augustin");
+    Answer("is free", "btn_pop_Yes");
+    Answer("Another player");
+
+    player.Game().Host().SetConduct({.offline = true});
+    Propose("Beatrix");
+    Answer("is free", "btn_pop_Yes");
+    Answer("could not be changed");
+    EXPECT_TRUE(player.CanTap("btn_RenameConfirm"));
+    EXPECT_EQ(AfterRestart().PlayerName, before);
+    EXPECT_FALSE(player.Save().NameChanged);
+}
+
+TEST_F(RenameJourney, TheNameThatWasSentIsStored) {
+    OpenDialog();
+    Propose("Beatrix");
+    player.WaitForBox();
+    player.Tap("btn_pop_Yes");
+    ASSERT_FALSE(player.Save().NameChanged);
+    EXPECT_FALSE(player.CanTap("btn_RenameConfirm"));
+
+    // Opening the dialog anew empties its field.
+    player.Hub().screens.pages[game::CurrentScene::Rename]->Initialization();
+    Answer("has been changed");
+    EXPECT_EQ(AfterRestart().PlayerName, "Beatrix");
+}
+
+}  // namespace
+}  // namespace drive
