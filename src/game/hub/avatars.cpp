@@ -50,10 +50,14 @@ void ShowPhoto(engine::SpriteRenderer& profile, const engine::TexturePtr& photo)
     }
 }
 
+engine::TexturePtr LoadFrameImage(engine::Engine& engine, std::string_view id) {
+    const std::optional<record::FrameLook> look = record::FindFrameLook(id);
+    return look ? engine.GetTextureSets().LoadTexture("AvatarFrames/" + look->image) : nullptr;
+}
+
 void ChangeAvatarFrame(engine::SpriteRenderer& profile, std::string_view id) {
     const std::optional<record::FrameLook> look = record::FindFrameLook(id);
-    const engine::TexturePtr image =
-        look ? profile.GetEngine().GetTextureSets().LoadTexture("AvatarFrames/" + look->image) : nullptr;
+    const engine::TexturePtr image = LoadFrameImage(profile.GetEngine(), id);
     const int color = look ? look->color : 0;
 
     engine::Object& picture = profile.GetObject();

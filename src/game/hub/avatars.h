@@ -15,6 +15,9 @@ engine::TexturePtr MakePhoto(const engine::Picture& picture);
 /// Shows a player's picture, or the default one for null.
 void ShowPhoto(engine::SpriteRenderer& profile, const engine::TexturePtr& photo);
 
+/// The picture of a frame, which stays decoded for as long as it is held; null for an unknown id.
+engine::TexturePtr LoadFrameImage(engine::Engine& engine, std::string_view id);
+
 /// Draws the frame of that id on the picture's children "front_Frame" and "back_Frame", as the prefab
 /// "prefabs/Avatar" has them. The id may come from anyone: an unknown one draws no frame.
 void ChangeAvatarFrame(engine::SpriteRenderer& profile, std::string_view id);

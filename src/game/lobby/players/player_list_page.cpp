@@ -1,5 +1,6 @@
 #include "game/lobby/players/player_list_page.h"
 
+#include "game/hub/avatars.h"
 #include "game/hub/game_manager.h"
 
 namespace game {
@@ -24,6 +25,10 @@ void PlayerListPage::Bind(RowLayout layout, const Buttons& buttons) {
 }
 
 void PlayerListPage::ShowPlayers(std::vector<PlayerProfile> players) {
+    std::vector<engine::TexturePtr> frames;
+    for (const PlayerProfile& player : players)
+        frames.push_back(LoadFrameImage(GetEngine(), player.headFrame));
+    frames_ = std::move(frames);
     players_ = std::move(players);
     rows_.Reset(static_cast<int>(players_.size()));
 }

@@ -47,6 +47,8 @@ private:
     /// The one on the card and the full page.
     PlayerProfile chosen_;
     PhotoCache photos_;
+    /// Held so that no row has to decode its frame while the list scrolls.
+    std::vector<engine::TexturePtr> frames_;
     RowList rows_;
     engine::Handle<engine::Object> card_;
     engine::Handle<engine::Object> details_;
