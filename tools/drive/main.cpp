@@ -1,6 +1,7 @@
-#include <array>
+
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -16,9 +17,10 @@ void AddGameOptions(CLI::App& command, drive::PlayerSetup& setup) {
     command.add_option("--seed", setup.seed, "The same seed deals the same cards");
     command.add_option("--locale", setup.locale, "The user's language, such as zh_TW");
     command.add_option("--data-dir", setup.dataFolder, "Keep the game here, not in a temporary folder");
-    const auto resize = [&setup](const std::array<int, 2>& size) { setup.size = {size[0], size[1]}; };
-    command.add_option_function<std::array<int, 2>>("--size", resize, "WxH")
+    const auto resize = [&setup](const std::vector<int>& size) { setup.size = {size[0], size[1]}; };
+    command.add_option_function<std::vector<int>>("--size", resize, "WxH")
         ->delimiter('x')
+        ->expected(2)
         ->check(CLI::Range(240, 4096));
 }
 
