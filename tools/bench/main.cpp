@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "decisions.h"
+#include "window.h"
 
 namespace {
 
@@ -28,9 +29,23 @@ int RunDecisions(int argc, char** argv) {
     return 0;
 }
 
+int RunWindow(int argc, char** argv) {
+    int seconds = 10;
+    CLI::App app("Measures the start, and the menu and the table at rest, in a real window.",
+                 "pomquill-bench window");
+    app.add_option("--seconds", seconds, "How long each rest lasts")
+        ->check(CLI::Range(1, 600))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    bench::MeasureWindow(seconds);
+    return 0;
+}
+
 void PrintHelp() {
     fmt::print(
-        "pomquill-bench decisions [--rounds N] [--seed S]\nor, with the options of Google Benchmark:\n");
+        "pomquill-bench decisions [--rounds N] [--seed S]\npomquill-bench window [--seconds N]\n"
+        "or, with the options of Google Benchmark:\n");
     benchmark::PrintDefaultHelp();
 }
 
@@ -46,6 +61,7 @@ int RunBenchmarks(int argc, char** argv) {
 
 int main(int argc, char** argv) try {
     if (argc > 1 && std::string_view(argv[1]) == "decisions") return RunDecisions(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "window") return RunWindow(argc - 1, argv + 1);
     return RunBenchmarks(argc, argv);
 } catch (const std::exception& error) {
     fmt::print(stderr, "pomquill-bench: {}\n", error.what());

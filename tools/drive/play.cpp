@@ -24,11 +24,7 @@ using game::CurrentScene;
 constexpr int kFastestSpeed = 2;
 
 PlayReport::Footprint Measure(const Player& player) {
-    std::size_t pages = 0;
-    std::size_t residentPages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    return {player.Engine().GetWorld().ObjectCount(),
-            residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE))};
+    return {player.Engine().GetWorld().ObjectCount(), ResidentBytes()};
 }
 
 /// One run of games, with the choices of somebody who mostly wants to play on.
@@ -110,6 +106,13 @@ private:
 };
 
 }  // namespace
+
+std::size_t ResidentBytes() {
+    std::size_t pages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 std::string PlayReport::Text() const {
     constexpr double kMebibyte = 1 << 20;

@@ -43,4 +43,7 @@ struct PlayReport {
 /// random. A player who has gone broke is given the starting coins again.
 PlayReport Play(Player& player, int rounds, std::uint64_t seed);
 
+/// The memory that this process holds.
+std::size_t ResidentBytes();
+
 }  // namespace drive
