@@ -15,6 +15,8 @@ constexpr int kMainScene = 2;
 }  // namespace
 
 void Splash::Update() {
+    // The window stays empty until the first frame is out, so that one loads nothing.
+    if (GetEngine().Time().frame == 1) return;
     if (counter_ < kStandingSets.size()) {
         LoadBulkTextures(GetEngine(), kStandingSets.at(counter_++));
     } else if (!GetObject().Require<engine::Animation>().IsPlaying("Splash")) {

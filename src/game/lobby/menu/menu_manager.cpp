@@ -16,7 +16,8 @@
 namespace game {
 namespace {
 
-constexpr float kSlideDistance = 4;
+constexpr float kEdgeDistance = 3;
+constexpr float kLogoDistance = 1.5F;
 constexpr float kEdgeRate = 4;
 constexpr float kLogoRate = 3;
 
@@ -48,7 +49,7 @@ void MenuManager::AddRoutes() {
 }
 
 void MenuManager::Initialization() {
-    PlacePanels(kSlideDistance, kSlideDistance);
+    PlacePanels(kEdgeDistance, kLogoDistance);
     SetVisible(true);
     if (hub_.screens.quests) hub_.screens.quests->Reset();
     UpdateCurrency(false, false);
@@ -74,7 +75,7 @@ void MenuManager::PlacePanels(float edgeDistance, float logoDistance) {
     menu_Obj_->Require("Buttons").SetOffset({0, -edgeDistance, 0});
     engine::Object& logo = menu_Obj_->Require("Logo");
     logo.SetOffset({0, logoDistance, 0});
-    logo.SetAlpha(1 - logoDistance / kSlideDistance);
+    logo.SetAlpha(1 - logoDistance / kLogoDistance);
 }
 
 void MenuManager::UpdateCurrency(bool isCoinAnimated, bool isDiamondAnimated) {
