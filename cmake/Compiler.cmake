@@ -1,5 +1,6 @@
 option(POMQUILL_WARNINGS_AS_ERRORS "Fail the build on a warning" OFF)
 option(POMQUILL_UNITY "Compile the files of a folder together, which is several times faster" ON)
+option(POMQUILL_FUZZ "Build the libFuzzer programs, which need clang" OFF)
 set(POMQUILL_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -30,6 +31,11 @@ endif()
 if(POMQUILL_SANITIZERS)
     add_compile_options(-fsanitize=${POMQUILL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${POMQUILL_SANITIZERS})
+endif()
+
+if(POMQUILL_FUZZ)
+    # clang 14 cannot compile a coroutine with the check of function types.
+    add_compile_options(-fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

@@ -27,13 +27,13 @@ void ActionRunner::RunAction(const Target& target, const ActionPtr& action) {
     ListOf(target).push_back(action);
 }
 
-// By value, because the handle may be the target of an action that is about to be stopped.
-void ActionRunner::StopWhere(Target object, const std::function<bool(const ActionPtr&)>& matches) {
+// `object` may be the target of an action that is about to be stopped, so it is read only beforehand.
+void ActionRunner::StopWhere(const Target& object, const std::function<bool(const ActionPtr&)>& matches) {
     if (!object) return;
     auto& list = ListOf(object);
-    const auto stopped = std::ranges::stable_partition(list, std::not_fn(matches));
-    for (const ActionPtr& action : stopped) action->stop();
-    list.erase(stopped.begin(), stopped.end());
+    const auto stopped = std::stable_partition(list.begin(), list.end(), std::not_fn(matches));
+    std::for_each(stopped, list.end(), std::mem_fn(&Action::stop));
+    list.erase(stopped, list.end());
 }
 
 void ActionRunner::StopAllActions(const Target& target) {

@@ -34,7 +34,7 @@ protected:
 private:
     /// The list of the engine that `object` belongs to.
     static std::vector<ActionPtr>& ListOf(const Target& object);
-    static void StopWhere(Target object, const std::function<bool(const ActionPtr&)>& matches);
+    static void StopWhere(const Target& object, const std::function<bool(const ActionPtr&)>& matches);
 
     std::vector<ActionPtr> actionsList_;
     double realTimeStamp_ = 0;

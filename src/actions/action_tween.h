@@ -52,11 +52,11 @@ public:
         : ActionInterval(seconds), from_(from), to_(to), integer_(isInteger) {}
 
     template <class Number>
-    static auto Create(float seconds, Target receiver, std::string method, std::any parameter, Number from,
-                       Number to) {
+    static auto Create(float seconds, const Target& receiver, const std::string& method, std::any parameter,
+                       Number from, Number to) {
         auto tween = Between(seconds, std::move(parameter), from, to);
-        tween->receiver_ = std::move(receiver);
-        tween->method_ = std::move(method);
+        tween->receiver_ = receiver;
+        tween->method_ = method;
         return tween;
     }
 

@@ -28,7 +28,7 @@ class EaseRateAction : public ActionEase {
 public:
     EaseRateAction(IntervalPtr action, float rate) : ActionEase(std::move(action)), rate_(rate) {}
     static auto Create(IntervalPtr action, float rate) {
-        return std::make_shared<EaseRateAction>(action, rate);
+        return std::make_shared<EaseRateAction>(std::move(action), rate);
     }
 
     void initWithAction(IntervalPtr action, float rate);
@@ -50,7 +50,7 @@ public:
     explicit EaseElastic(IntervalPtr action, float period = kDefaultPeriod)
         : ActionEase(std::move(action)), period_(period) {}
     static auto Create(IntervalPtr action, float period = kDefaultPeriod) {
-        return std::make_shared<EaseElastic>(action, period);
+        return std::make_shared<EaseElastic>(std::move(action), period);
     }
 
     void initWithAction(IntervalPtr action, float period);

@@ -58,7 +58,7 @@ struct Engine::Services {
     Keyboard keyboard;
 };
 
-Engine::Engine(const EngineSetup& setup) : setup_(setup), services_(std::make_unique<Services>(*this)) {
+Engine::Engine(EngineSetup setup) : setup_(std::move(setup)), services_(std::make_unique<Services>(*this)) {
     services_->componentTypes.Register<Cover>("Cover");
     services_->scenes.ReadIndex();
 }

@@ -52,7 +52,7 @@ struct EngineSetup {
 class Engine {
 public:
     /// Holds the data folder and opens the settings store; a StartUpError when it cannot.
-    explicit Engine(const EngineSetup& setup);
+    explicit Engine(EngineSetup setup);
     ~Engine();
 
     /// Input, web answers, updates, routines, clips, late updates, destructions, and the picture.

@@ -15,7 +15,7 @@ constexpr float kMaxAdvertisementSeconds = 60;
 /// A text that becomes one field of an answer, where an empty one would shift those after it.
 void CheckField(const Data& place, const std::string& text) {
     if (text.empty() || text.find("<sp>") != std::string::npos || text.find("<end>") != std::string::npos) {
-        place.Fail("must not be empty or hold \"<sp>\" or \"<end>\"");
+        place.Fail(R"(must not be empty or hold "<sp>" or "<end>")");
     }
 }
 

@@ -28,6 +28,7 @@ struct CardCode {
     constexpr CardCode(int value, int suit)
         : value(static_cast<std::uint8_t>(value)), suit(static_cast<std::uint8_t>(suit)) {}
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
     friend constexpr auto operator<=>(const CardCode&, const CardCode&) = default;
 };
 

@@ -11,10 +11,9 @@ namespace {
 /// What the table works out at the start of the person's turn, where there is most to find.
 void HintsAndButtonsOnAFreeLead(benchmark::State& state) {
     rules::SeededRandom random(1);
-    std::vector<rules::Hand> hands;
-    for (int deal = 0; deal < 1000; ++deal) {
-        hands.push_back(rules::Round(rules::DealHands(random)).Hands()[rules::HandOrder::South]);
-    }
+    std::vector<rules::Hand> hands(1000);
+    for (rules::Hand& hand : hands)
+        hand = rules::Round(rules::DealHands(random)).Hands()[rules::HandOrder::South];
     std::size_t next = 0;
     for (auto _ : state) {
         const rules::Hand& hand = hands[next++ % hands.size()];

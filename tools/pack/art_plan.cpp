@@ -34,6 +34,7 @@ Texture Alone(std::string file, const Sprite& sprite, Size size) {
 void PlanPages(const std::string& set, const std::vector<Sprite>& sprites, const Quality& quality,
                std::vector<Texture>& textures, json& entry) {
     std::vector<Size> sizes;
+    sizes.reserve(sprites.size());
     for (const Sprite& sprite : sprites) sizes.push_back(quality.Of(sprite));
     const Layout layout = Arrange(sizes, kPadding);
 

@@ -26,6 +26,7 @@ struct GlyphForm {
     float outline = 0;  ///< How far it is grown all round.
     float shift = 0;    ///< The fraction of a pixel that it lies to the right.
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
     auto operator<=>(const GlyphForm&) const = default;
 };
 

@@ -53,7 +53,7 @@ void Component::StartRoutine(Routine routine) {
     GetEngine().GetRoutines().Start(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines() {
+void Component::StopAllRoutines() const {
     GetEngine().GetRoutines().StopAll(*this);
 }
 

@@ -42,7 +42,7 @@ public:
 
     /// Runs `routine` up to its first wait. It is cancelled when this component is destroyed.
     void StartRoutine(Routine routine);
-    void StopAllRoutines();
+    void StopAllRoutines() const;
 
     /// Calls one of its exposed methods after `seconds` of scaled time.
     void Invoke(std::string method, float seconds);

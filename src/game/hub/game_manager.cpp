@@ -113,7 +113,7 @@ void GameManager::SetPlayerVoice(int voice) {
     engine_.GetSettings().SetInt(kVoiceKey, voice);
 }
 
-void GameManager::LoadingAnimation(bool shouldPlay) {
+void GameManager::LoadingAnimation(bool shouldPlay) const {
     const bool isOn = loading_Anim->IsPlaying() && !loading_Anim->IsPlaying("Loading_Out");
     if (shouldPlay == isOn) return;
     if (!shouldPlay) return loading_Anim->Play("Loading_Out");

@@ -84,7 +84,7 @@ public:
     void SetPlayerVoice(int voice);
 
     /// Shows or hides the spinner.
-    void LoadingAnimation(bool shouldPlay);
+    void LoadingAnimation(bool shouldPlay) const;
 
 private:
     void OnWriteFailure(const std::string& reason);

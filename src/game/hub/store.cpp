@@ -40,6 +40,7 @@ void Tell(GameManager& hub, const char* messageKey, int diamonds = 0) {
 
 void Store::QueryPrices() {
     std::vector<std::string> ids;
+    ids.reserve(record::kDiamondPacks.size());
     for (const record::DiamondPack& pack : record::kDiamondPacks) ids.push_back(ProductId(pack));
     hub_.Backend().QueryItems(hub_.gameManager_Obj, "onQueryItems", ids);
 }

@@ -85,7 +85,7 @@ void Cards::StowIn(engine::Object& parent) {
 
 // The card is put in its place at once. Offset and scale keep it looking unmoved, and the clip eases them
 // out.
-void Cards::Move(engine::Object& parent, float x, const char* clip) {
+void Cards::Move(engine::Object& parent, float x, const char* clip) const {
     engine::Object& root = Root();
     const Vec3 position = root.Position();
     const Vec3 scale = root.WorldScale();

@@ -40,7 +40,7 @@ public:
 
 private:
     void OnSpawned() override;
-    void Move(engine::Object& parent, float x, const char* clip);
+    void Move(engine::Object& parent, float x, const char* clip) const;
 
     rules::CardCode code_;
     State selfState_ = State::Down;

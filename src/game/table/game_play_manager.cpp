@@ -17,6 +17,8 @@ namespace game {
 using rules::HandOrder;
 
 struct GamePlayManager::Pieces {
+    Pieces(GameManager& hub, engine::Object& root) : hub(hub), root(root) {}
+
     GameManager& hub;
     engine::Object& root;
     TableMask mask{root};

@@ -107,7 +107,7 @@ void TestStore::Subscribe(const vintrel::HostReply& reply, const std::string& pr
 }
 
 void TestStore::Offer(const vintrel::HostReply& reply, const std::string& productId, std::string refusal,
-                      std::function<std::string(const std::string& receipt)> sell) {
+                      const std::function<std::string(const std::string& receipt)>& sell) {
     const auto price = PriceOf(productId);
     if (!price) {
         desk_.outbox.Post(reply, std::move(refusal));

@@ -26,7 +26,7 @@ public:
 private:
     /// Asks the player, and posts either what `sell` makes of the receipt or `refusal`.
     void Offer(const vintrel::HostReply& reply, const std::string& productId, std::string refusal,
-               std::function<std::string(const std::string& receipt)> sell);
+               const std::function<std::string(const std::string& receipt)>& sell);
     std::optional<std::string> PriceOf(const std::string& productId) const;
     /// The moment at which the subscription ends, which is now when there is none.
     std::int64_t SubscriptionEnd(const std::string& productId) const;

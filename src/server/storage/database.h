@@ -21,6 +21,7 @@ using Uid = std::int64_t;
 
 /// The text of a statement. It must be a constant, so a value can only get in by being bound.
 struct Sql {
+    // NOLINTNEXTLINE(google-explicit-constructor): stands in for a string literal.
     consteval Sql(const char* constant) : text(constant) {}
     const char* text;
 };

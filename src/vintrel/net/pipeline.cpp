@@ -71,7 +71,9 @@ nlohmann::json Pipeline::NewRequest(std::string_view action, const nlohmann::jso
 void Pipeline::HttpRequestToServer(nlohmann::json parameter, CallbackOnSuccessWithResponse onSuccess,
                                    CallbackOnFailed onFailed) {
     if (!onSuccess) return SendAndForget(std::move(parameter));
-    const auto deliver = [onSuccess](const Answer& answer) { onSuccess(answer.response); };
+    const auto deliver = [onSuccess = std::move(onSuccess)](const Answer& answer) {
+        onSuccess(answer.response);
+    };
     SendCustom(std::move(parameter), deliver, std::move(onFailed));
 }
 
@@ -79,7 +81,9 @@ void Pipeline::HttpRequestToServerReturnPayload(nlohmann::json parameter,
                                                 CallbackOnSuccessWithPayload onSuccess,
                                                 CallbackOnFailed onFailed) {
     if (!onSuccess) return SendAndForget(std::move(parameter));
-    const auto deliver = [onSuccess](const Answer& answer) { onSuccess(answer.payload); };
+    const auto deliver = [onSuccess = std::move(onSuccess)](const Answer& answer) {
+        onSuccess(answer.payload);
+    };
     SendCustom(std::move(parameter), deliver, std::move(onFailed));
 }
 
@@ -107,7 +111,8 @@ void Pipeline::FailUnexpected(const ListenPack& pack, std::string_view label, co
 
 void Pipeline::Exchange(nlohmann::json request, const ListenPack& pack, AnswerHandler onAnswer) {
     const std::string action = LogText(request["action"]);
-    const TransferHandler handle = [this, action, pack, onAnswer](const Transfer& transfer) {
+    const TransferHandler handle = [this, action, pack,
+                                    onAnswer = std::move(onAnswer)](const Transfer& transfer) {
         OnTransferEnd(transfer, action, pack, onAnswer);
     };
     const bool sent = Post(std::move(request), [this, handle](const Transfer& transfer) {

@@ -32,7 +32,7 @@ std::string PictureAddress(const User& user) {
     return size == std::string::npos ? user.imgUrl : user.imgUrl.substr(0, size) + "sz=128";
 }
 
-void loadImageFromNet(Runtime& runtime, UserPtr user, std::function<void()> onEnd) {
+void loadImageFromNet(Runtime& runtime, const UserPtr& user, const std::function<void()>& onEnd) {
     DownloadPicture(runtime, PictureAddress(*user), [user, onEnd](std::optional<engine::Picture> picture) {
         if (picture) user->image = std::make_shared<engine::Texture>(std::move(*picture));
         if (onEnd) onEnd();

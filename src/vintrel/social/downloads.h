@@ -23,6 +23,6 @@ engine::Picture ResizedOpaque(const engine::Picture& picture, int width, int hei
 std::string PictureAddress(const User& user);
 
 /// Downloads the picture of a user who has one into `user->image`, then calls `onEnd` if given.
-void loadImageFromNet(Runtime& runtime, UserPtr user, std::function<void()> onEnd = {});
+void loadImageFromNet(Runtime& runtime, const UserPtr& user, const std::function<void()>& onEnd = {});
 
 }  // namespace vintrel

@@ -31,7 +31,7 @@ bool IsCacheFileName(std::string_view name) {
 }  // namespace
 
 void PictureCache::LoadAndCacheImage(const std::string& imgUrl, const Listener& listener, std::string method,
-                                     int width, int height, std::any extraData, bool forceDownload) {
+                                     int width, int height, const std::any& extraData, bool forceDownload) {
     const NamedMethod receiver{listener, std::move(method)};
     const auto deliver = [this, imgUrl, receiver, extraData](std::optional<engine::Picture> picture) {
         if (!picture) runtime_.DebugLog("load image failed, imgUrl = " + imgUrl);

@@ -24,7 +24,7 @@ class PictureCache {
 public:
     /// Answers a `LoadedImage` on a later frame. A side of 0 or less keeps the picture's own.
     void LoadAndCacheImage(const std::string& imgUrl, const Listener& listener, std::string method, int width,
-                           int height, std::any extraData = {}, bool forceDownload = false);
+                           int height, const std::any& extraData = {}, bool forceDownload = false);
 
 protected:
     explicit PictureCache(Runtime& runtime) : runtime_(runtime) {}

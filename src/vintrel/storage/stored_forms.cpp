@@ -67,7 +67,7 @@ std::string UnicodeToString(std::string_view srcText) {
         std::uint16_t unit = 0;
         const char* end = srcText.data() + kGroup;
         if (std::from_chars(srcText.data() + 2, end, unit, 16).ptr != end) return {};
-        units += unit;
+        units += static_cast<char16_t>(unit);
     }
     try {
         return utf8::utf16to8(units);

@@ -26,6 +26,7 @@ void PlayerListPage::Bind(RowLayout layout, const Buttons& buttons) {
 
 void PlayerListPage::ShowPlayers(std::vector<PlayerProfile> players) {
     std::vector<engine::TexturePtr> frames;
+    frames.reserve(players.size());
     for (const PlayerProfile& player : players)
         frames.push_back(LoadFrameImage(GetEngine(), player.headFrame));
     frames_ = std::move(frames);
