@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/game.h"
 #include "drive/game_over_steps.h"
 #include "drive/play.h"
 #include "drive/player.h"
@@ -171,6 +172,29 @@ TEST_F(GameOverJourney, EarlyTapsAndLateNoticesChangeNothing) {
     WaitForBanner(player);
 }
 
+TEST_F(GameOverJourney, QuestionsFromAModuleLeadWhereTheirKindsSay) {
+    game::GameManager& hub = player.Hub();
+    const auto ask = [&](game::BoxKind kind, Answer answer) {
+        ReadSheet(player);
+        DeclineOffer(player);
+        Arrange(player, kQuickLoss);
+        hub.messages.Open({.text = "Well?", .buttons = {"No", "Yes"}, .kind = kind});
+        player.WaitForBox();
+        AnswerBox(player, answer);
+    };
+    Sit(kQuickLoss);
+    ask(kRaiseOrLeave, Answer::Yes);
+    EXPECT_EQ(Table(player).currentBetCounts, 1);
+    ask(kMoveUpOrLeave, Answer::Yes);
+    EXPECT_EQ(Table(player).currentBetCounts, 0);
+    ask(kPromoted, Answer::No);
+    EXPECT_EQ(hub.currentLevel, 3);
+    ask(kToOfferWall, Answer::No);
+    EXPECT_TRUE(player.Save().hasMissionWalled);
+    EXPECT_TRUE(player.Game().Host().ShowsPanel());
+    EXPECT_EQ(hub.destinationScene, CurrentScene::Menu);
+}
+
 TEST(GameOverHostJourney, TheAlertShowsAndAnUnansweredOfferPlaysItself) {
     PlayerSetup setup;
     setup.configuration.host.rewardedInterstitials = true;
@@ -190,6 +214,17 @@ TEST(GameOverHostJourney, TheAlertShowsAndAnUnansweredOfferPlaysItself) {
 TEST_F(GameOverJourney, DealtGamesPassTheAudit) {
     EXPECT_EQ(Play(player, 2, 1).rounds, player.Save().Achievement_Played);
     EXPECT_EQ(player.Hub().historyData.size(), 2U);
+}
+
+TEST(PlayReport, FailsOnMoreObjectsAndOnMoreMemoryInALongRun) {
+    PlayReport report{.rounds = 1000, .settled = {10, 50 << 20}, .last = {10, 51 << 20}};
+    EXPECT_NO_THROW(report.CheckGrowth());
+    report.last = {10, 60 << 20};
+    EXPECT_THROW(report.CheckGrowth(), Failure);
+    report.rounds = 10;
+    EXPECT_NO_THROW(report.CheckGrowth());
+    report.last.objects = 11;
+    EXPECT_THROW(report.CheckGrowth(), Failure);
 }
 
 }  // namespace

@@ -135,6 +135,16 @@ TEST_F(TableJourney, CombinationButtonsCycleThroughTheirGroups) {
     player.Tap("btn_Play");
     EXPECT_EQ(Held(), "Kc");
     EXPECT_TRUE(IsActive("South/Seat/LastOne"));
+    player.Wait(0.2F);
+    EXPECT_FALSE(IsActive("btn_Pair")) << "it has faded out";
+}
+
+TEST_F(TableJourney, TheFlushButtonIsNeverOfferedAndOnlyLowersTheHand) {
+    SitUntilTurn(Opening("3a 5a 7a 9a Ja"));
+    EXPECT_FALSE(IsActive("btn_Flush"));
+    TapCards(player, "3a");
+    FindActive(player.Engine(), "Bar/Row").at(0)->Require("btn_Flush_Slot").SetActive(true);
+    EXPECT_EQ(RaisedBy("btn_Flush"), "");
 }
 
 TEST_F(TableJourney, AFullHouseIsLaidPairFirstUnderItsBanner) {

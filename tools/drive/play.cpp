@@ -22,6 +22,10 @@ using game::Answer;
 using game::CurrentScene;
 
 constexpr int kFastestSpeed = 2;
+/// The first tenth of a shorter run may not have shown every picture yet.
+constexpr int kRoundsToJudgeMemory = 300;
+/// For the allocator's whims, and the glyphs of names not seen before.
+constexpr std::size_t kMemorySlack = 2 << 20;
 
 PlayReport::Footprint Measure(const Player& player) {
     return {player.Engine().GetWorld().ObjectCount(), ResidentBytes()};
@@ -127,6 +131,12 @@ std::string PlayReport::Text() const {
         slowestInRound.place, slowestElsewhere.seconds * 1000, slowestElsewhere.place);
 }
 
+void PlayReport::CheckGrowth() const {
+    if (last.objects > settled.objects) throw Failure("the objects grew in number\n" + Text());
+    if (rounds >= kRoundsToJudgeMemory && last.residentBytes > settled.residentBytes + kMemorySlack)
+        throw Failure("the memory grew\n" + Text());
+}
+
 PlayReport Play(Player& player, int rounds, std::uint64_t seed) {
     player.Save().GameSpeed = kFastestSpeed;
     Sitting sitting(player, seed);
@@ -139,10 +149,8 @@ PlayReport Play(Player& player, int rounds, std::uint64_t seed) {
         if (round == rounds / 10) sitting.report.settled = sitting.report.last;
     }
 
-    const PlayReport& report = sitting.report;
-    if (report.last.objects > report.settled.objects)
-        throw Failure("the objects grew in number\n" + report.Text());
-    return report;
+    sitting.report.CheckGrowth();
+    return sitting.report;
 }
 
 }  // namespace drive

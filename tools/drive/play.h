@@ -37,6 +37,8 @@ struct PlayReport {
     Frame slowestElsewhere;
 
     std::string Text() const;
+    /// A Failure when the objects have grown in number or, in a long run, the memory has grown.
+    void CheckGrowth() const;
 };
 
 /// Plays whole games by taps alone from the listening menu, auditing each and answering the boxes at

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <random>
 
@@ -8,9 +9,10 @@ namespace engine {
 /// The game's generator: one seed gives the same draws with every standard library.
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : bits_(seed) {}
+    explicit Random(std::uint64_t seed) : firstSeed_(seed), bits_(seed) {}
 
-    void Seed(std::uint64_t seed) { bits_.seed(seed); }
+    /// Starts afresh. The first seed is mixed in, so that it still tells apart runs whose clocks agree.
+    void Reseed(std::uint32_t seed) { bits_.seed(std::rotl(firstSeed_, 32) ^ seed); }
 
     /// An integer in [min, max), or `min` when that range is empty.
     int Range(int min, int max) {
@@ -25,6 +27,7 @@ public:
     }
 
 private:
+    std::uint64_t firstSeed_;
     std::mt19937_64 bits_;
 };
 

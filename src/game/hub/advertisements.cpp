@@ -13,8 +13,8 @@ namespace {
 void ApplyAdReward(GameManager& hub) {
     const double score = hub.screens.gameOver->PlayerScore();
     CoinUpdate(hub, score > 0 ? 2 * score : -score / 2, Save::Yes);
-    if (hub.screens.table) hub.screens.table->RefreshCoins();
-    hub.screens.gameOver->RefreshCoins();
+    if (hub.screens.table) hub.screens.table->UpdatePlayerCurrency();
+    hub.screens.gameOver->UpdatePlayerCoin();
 }
 
 void ApplyWelcomeReward(GameManager& hub) {

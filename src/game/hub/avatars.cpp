@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/graphics/texture_sets.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/object.h"
 #include "record/avatar_frame.h"
 
@@ -42,11 +43,16 @@ engine::TexturePtr MakePhoto(const engine::Picture& picture) {
     return std::make_shared<engine::Texture>(engine::ResizeBilinear(picture, kPhotoSide, kPhotoSide));
 }
 
+void DefaultPhoto::Declare(engine::Fields& fields) {
+    fields.Add("sprite", sprite);
+}
+
 void ShowPhoto(engine::SpriteRenderer& profile, const engine::TexturePtr& photo) {
     if (photo) {
         profile.SetTexture(photo);
     } else {
-        profile.SetSprite("profile_default");
+        const auto* own = profile.GetObject().Get<DefaultPhoto>();
+        profile.SetSprite(own ? own->sprite : "profile_default");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/graphics/sprite_renderer.h"
@@ -11,6 +12,14 @@ inline constexpr int kPhotoSide = 129;
 
 /// A downloaded picture as a texture of that size.
 engine::TexturePtr MakePhoto(const engine::Picture& picture);
+
+/// Gives the picture on its object a default of its own, so that neighbours without photos differ.
+class DefaultPhoto final : public engine::Component {
+public:
+    void Declare(engine::Fields& fields) override;
+
+    std::string sprite;
+};
 
 /// Shows a player's picture, or the default one for null.
 void ShowPhoto(engine::SpriteRenderer& profile, const engine::TexturePtr& photo);

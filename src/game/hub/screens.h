@@ -142,7 +142,7 @@ public:
     /// Hides the shade that lies over the table while the settings panel is open.
     virtual void HideMask() = 0;
     /// Shows the record's coins, which have changed from outside.
-    virtual void RefreshCoins() = 0;
+    virtual void UpdatePlayerCurrency() = 0;
 };
 
 /// The screen that settles and shows a game's result.
@@ -157,7 +157,7 @@ public:
     /// The price per card of the last game.
     virtual double PricePerCard() const = 0;
     /// Shows the record's coins, which have changed from outside.
-    virtual void RefreshCoins() = 0;
+    virtual void UpdatePlayerCoin() = 0;
     /// Takes the offer of diamonds off the screen.
     virtual void HideGem() = 0;
 

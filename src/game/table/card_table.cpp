@@ -84,7 +84,7 @@ void CardTable::ShowPlay(HandOrder order, rules::CardSpan cards) {
     for (Seat& each : seats_) each.plate.ShowUpper(&each == &seat);
 }
 
-bool CardTable::Pass() {
+bool CardTable::PassCheck() {
     const HandOrder order = round_.SeatToMove();
     if (!round_.Pass()) return false;
 

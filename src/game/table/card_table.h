@@ -29,7 +29,7 @@ public:
 
     /// Each moves for the seat whose turn it is. False, with nothing changed, when the rules refuse.
     bool Play(rules::CardSpan cards);
-    bool Pass();
+    bool PassCheck();
     /// The seat says "pass", in the language that has voices.
     void CallPass(rules::HandOrder order);
 

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/collider.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/pool.h"
 #include "rules/hand_order.h"
 
@@ -18,6 +19,7 @@ using engine::Animation;
 using engine::SpriteRenderer;
 using engine::Vec3;
 
+constexpr float kGrey = 0.5F;
 constexpr int kJack = rules::kTen + 1;
 constexpr std::array kCourtPictures{"j", "q", "k"};
 
@@ -27,10 +29,14 @@ constexpr float kStripWidth = 1.11F;
 
 }  // namespace
 
+void Cards::Declare(engine::Fields& fields) {
+    fields.Add("greyShare", greyShare_);
+}
+
 void Cards::OnSpawned() {
     canEnter = true;
     selfState_ = State::Down;
-    SetBrightness(1);
+    SetGrey(false);
     SetReach(Reach::None);
     for (engine::Object* part : {&Root(), &GetObject()}) {
         part->Require<Animation>().Stop();
@@ -57,8 +63,8 @@ void Cards::ShowBack(rules::CardCode code) {
     for (engine::Object* part : GetObject().Children()) part->Require<SpriteRenderer>().SetSprite("");
 }
 
-void Cards::SetBrightness(float brightness) {
-    const engine::Color color{Vec3(brightness), 1};
+void Cards::SetGrey(bool grey) {
+    const engine::Color color{Vec3(grey ? engine::Lerp(1.0F, kGrey, greyShare_) : 1), 1};
     GetObject().ForEach([&](engine::Object& part) { part.Require<SpriteRenderer>().SetColor(color); });
 }
 

@@ -20,8 +20,7 @@ public:
 
     void ShowFace(rules::CardCode code);
     void ShowBack(rules::CardCode code);
-    /// 1 is its own colours.
-    void SetBrightness(float brightness);
+    void SetGrey(bool grey);
 
     bool IsRaised() const { return selfState_ == State::Up; }
     void SetRaised(bool raised);
@@ -39,11 +38,14 @@ public:
     bool canEnter = true;
 
 private:
+    void Declare(engine::Fields& fields) override;
     void OnSpawned() override;
     void Move(engine::Object& parent, float x, const char* clip) const;
 
     rules::CardCode code_;
     State selfState_ = State::Down;
+    /// How much of the grey it takes, from 0 to 1. Art with dark ink needs less to stay readable.
+    float greyShare_ = 1;
 };
 
 using CardList = std::vector<engine::Handle<Cards>>;

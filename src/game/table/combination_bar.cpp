@@ -26,12 +26,15 @@ CombinationBar::CombinationBar(GameManager& hub, engine::Object& root, engine::O
 // each other short.
 void CombinationBar::ButtonCheck(std::span<const rules::HandKind> kinds) {
     for (std::size_t index = 0; index < kinds.size(); ++index) {
-        const std::string name = std::ranges::find(kCombinationButtons, kinds[index], &CombinationButton::kind)->name;
+        const std::string name =
+            std::ranges::find(kCombinationButtons, kinds[index], &CombinationButton::kind)->name;
         engine::Object& slot = row_.Require(name + "_Slot");
         slot.SetLocalPosition({kSpacing * CentredSlot(index, kinds.size()), 0, 0});
-        slot.Require<engine::SpriteRenderer>(name).SetSprite(index % 2 == 0 ? "GameUI_Button_Light" : "GameUI_Button_Deep");
+        slot.Require<engine::SpriteRenderer>(name).SetSprite(index % 2 == 0 ? "GameUI_Button_Light"
+                                                                            : "GameUI_Button_Deep");
         slot.SetActive(true);
         slot.Require<Animation>().Play("Button_FadeIn");
+        slot.Require<Animation>(name).Play("Button_Idle");
     }
 }
 

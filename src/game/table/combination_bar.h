@@ -15,13 +15,17 @@ struct CombinationButton {
     rules::HandKind kind;
 };
 
-inline constexpr std::array<CombinationButton, 6> kCombinationButtons{{
+/// A plain flush is no play, so its button is never shown and would only lower the hand.
+inline constexpr rules::HandKind kFlush{8};
+
+inline constexpr std::array<CombinationButton, 7> kCombinationButtons{{
     {"btn_Pair", rules::HandKind::Pair},
     {"btn_Toak", rules::HandKind::Toak},
     {"btn_Straight", rules::HandKind::Straight},
     {"btn_FullHouse", rules::HandKind::FullHouse},
     {"btn_Foak", rules::HandKind::Foak},
     {"btn_StraightFlush", rules::HandKind::StraightFlush},
+    {"btn_Flush", kFlush},
 }};
 
 /// The row of combination buttons along the foot of the hand, which the player may put away.

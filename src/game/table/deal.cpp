@@ -1,8 +1,6 @@
 #include "game/table/deal.h"
 
 #include "game/hub/game_manager.h"
-#include "game/hub/progress.h"
-#include "rules/deal.h"
 
 namespace game {
 namespace {
@@ -21,11 +19,6 @@ void DealCard(GameManager& hub, rules::HandOrder order, Seat& seat, Cards& card,
 }
 
 }  // namespace
-
-Hands ShuffleHands(GameManager& hub) {
-    TableRandom random(hub.GetEngine());
-    return rules::DealHands(random, rules::FavouredSeat(hub.currentLevel, GetWinRate(hub), random));
-}
 
 engine::Routine Deal(GameManager& hub, CardTable& table, engine::Object& deck, Hands hands) {
     deck.SetActive(true);

@@ -1,5 +1,6 @@
 #include "game/table/game_play_manager.h"
 
+#include "game/hub/advertisements.h"
 #include "game/hub/game_manager.h"
 #include "game/table/bet_banner.h"
 #include "game/table/card_table.h"
@@ -9,6 +10,7 @@
 #include "game/table/opponents.h"
 #include "game/table/player_turn.h"
 #include "game/table/shouts.h"
+#include "game/table/shuffler.h"
 #include "game/table/turn_driver.h"
 #include "vintrel/vintrel_gamble.h"
 
@@ -26,6 +28,7 @@ struct GamePlayManager::Pieces {
     Decor decor{root.Require("Room")};
     BetBanner betBanner{root.Require("TopLeft/Bet")};
     CardTable table{hub, root};
+    Shuffler shuffler{hub};
     Opponents opponents{hub, table};
     HandView hand{table.SeatAt(HandOrder::South), root.Require("Bottom/NoHand")};
     TableButtons buttons{hub, root};
@@ -46,6 +49,10 @@ void GamePlayManager::Awake() {
     Expose(kLanguageChanged, [this] { LanguageSetting(); });
     hub_.routes.OnButton("btn_Setting", [this] { CloseSettings(); });
     hub_.routes.OnYes(CurrentScene::Gameplay, kAnyKind, [this](const Message&) { Leave(); });
+    hub_.routes.OnYes(CurrentScene::Gameplay, BoxKind::LobbyMessage, [this](const Message&) {
+        AcceptHostOffer(hub_);
+        Leave();
+    });
 }
 
 void GamePlayManager::CloseSettings() {
@@ -81,7 +88,7 @@ void GamePlayManager::ColorCheck() {
     Clear();
     pieces_->opponents.SeatEverybody(cpu_Infos_);
     pieces_->decor.Dress(hub_.currentLevel);
-    RefreshCoins();
+    UpdatePlayerCurrency();
     SetSpeed();
 }
 
@@ -109,7 +116,7 @@ void GamePlayManager::SetSpeed() {
     pieces_->driver.SetSpeed(hub_.gameSave.GameSpeed);
 }
 
-void GamePlayManager::RefreshCoins() {
+void GamePlayManager::UpdatePlayerCurrency() {
     SeatAt(HandOrder::South).plate.ShowCoins(hub_.gameSave.Currency);
     for (const HandOrder order : rules::kComputerSeats) SeatAt(order).plate.ShowCoins(SeatAt(order).currency);
 }
@@ -119,14 +126,14 @@ void GamePlayManager::DrawCards() {
     StopAllRoutines();
     Clear();
     ShowPlayer(hub_, SeatAt(HandOrder::South).plate);
-    RefreshCoins();
+    UpdatePlayerCurrency();
     if (hub_.screens.gameOver && hub_.screens.gameOver->hasAddedBet)
         pieces_->betBanner.Show(currentBetCounts);
     StartRoutine(DealAndBegin());
 }
 
 engine::Routine GamePlayManager::DealAndBegin() {
-    const Hands hands = arranged_ ? *arranged_ : ShuffleHands(hub_);
+    const Hands hands = arranged_ ? *arranged_ : pieces_->shuffler.ShuffleHands();
     arranged_.reset();
     co_await Deal(hub_, pieces_->table, pieces_->root.Require("Centre/Deck"), hands);
     pieces_->hand.SortPlayerCards();

@@ -27,7 +27,7 @@ public:
     void SetOpponents(bool found) override;
     void SetSpeed() override;
     void HideMask() override;
-    void RefreshCoins() override;
+    void UpdatePlayerCurrency() override;
 
     /// Clears the table and deals, one card a frame; then sets `State::Playing`.
     void DrawCards();

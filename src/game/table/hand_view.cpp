@@ -47,9 +47,8 @@ void HandView::SetNoHand(bool noHand) {
 }
 
 void HandView::Shade() {
-    constexpr float kGrey = 0.5F;
     const bool dimmed = isNoHand_ || !Selection().empty();
-    for (const auto& card : cards_) card->SetBrightness(dimmed && !card->IsRaised() ? kGrey : 1);
+    for (const auto& card : cards_) card->SetGrey(dimmed && !card->IsRaised());
 }
 
 }  // namespace game

@@ -23,9 +23,13 @@ void PlayerTurn::Begin() {
     if (standing == rules::kFreeLead) table_.ResetAreas();
     table_.SeatAt(HandOrder::South).area.Reset();
 
-    hand_.SetNoHand(rules::Hints(Held(), standing).empty());
+    NoHandCheck();
     buttons_.bar.ButtonCheck(rules::ButtonKinds(Held(), standing));
     buttons_.ShowMiddle(table_.Round().CanPass());
+}
+
+void PlayerTurn::NoHandCheck() {
+    hand_.SetNoHand(rules::Hints(Held(), table_.Round().Table()).empty());
 }
 
 void PlayerTurn::End() {
@@ -56,7 +60,7 @@ bool PlayerTurn::PlayCards(rules::CardSpan cards) {
 }
 
 void PlayerTurn::Pass() {
-    if (IsTurn() && table_.Pass()) End();
+    if (IsTurn() && table_.PassCheck()) End();
 }
 
 void PlayerTurn::Hint() {

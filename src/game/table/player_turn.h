@@ -36,6 +36,7 @@ private:
     const rules::Hand& Held() const;
     bool IsTurn() const;
     bool PlayCards(rules::CardSpan cards);
+    void NoHandCheck();
     void End();
 
     CardTable& table_;

@@ -14,7 +14,6 @@ namespace {
 using rules::HandKind;
 
 constexpr float kSpacing = 1.2F;
-constexpr float kBeatenBrightness = 0.68F;
 
 /// Sprite names; only the strongest plays have a frame.
 struct Banner {
@@ -46,7 +45,7 @@ void TableArea::CardPlacement(CardList cards) {
     for (std::size_t index = 0; index < cards_.size(); ++index) {
         Cards& card = *cards_[index];
         card.ShowFace(card.Code());
-        card.SetBrightness(1);
+        card.SetGrey(false);
         card.SetRaised(false);
         card.SetReach(Cards::Reach::None);
         card.GlideTo(row_, kSpacing * CentredSlot(index, cards_.size()));
@@ -68,7 +67,7 @@ void TableArea::EffectAnimation(rules::HandCode play) {
 void TableArea::ShowBeaten() {
     if (cards_.empty()) return;
     animation_.Finish();
-    for (const auto& card : cards_) card->SetBrightness(kBeatenBrightness);
+    for (const auto& card : cards_) card->SetGrey(true);
     Play("Beaten");
 }
 

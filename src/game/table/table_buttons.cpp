@@ -9,9 +9,17 @@
 #include "game/hub/labels.h"
 
 namespace game {
+namespace {
 
 using engine::Animation;
 using engine::SpriteRenderer;
+
+/// Null for every other sort of button.
+engine::Object* CombinationFrame(engine::Object& button) {
+    return button.Find("Frame");
+}
+
+}  // namespace
 
 TableButtons::TableButtons(GameManager& hub, engine::Object& root)
     : bar(hub, root.Require("Bottom/Bar"), root.Require("BottomRight/btn_Quick/Label")),
@@ -46,7 +54,9 @@ void TableButtons::SetPressed(engine::Object* button) {
     pressed_ = button;
     for (engine::Object* changed : {released, button}) {
         if (!changed) continue;
-        changed->Require<Animation>().Play(changed == button ? "Button_In" : "Button_Out");
+        auto& animation = changed->Require<Animation>();
+        animation.Play(changed == button ? "Button_In" : "Button_Out");
+        if (changed == released && CombinationFrame(*changed)) animation.PlayQueued("Button_Idle");
         Paint(*changed);
     }
 }
@@ -63,14 +73,15 @@ void TableButtons::Paint(engine::Object& button) {
         PaintPill(button, button.Name() == "btn_Reset" ? "pink" : "green", true);
     } else if (button.Name() == "btn_Setting") {
         button.Require<SpriteRenderer>().SetSprite(pressed ? "btn_setting_press" : "btn_setting");
-    } else if (engine::Object* frame = button.Find("Frame")) {
+    } else if (engine::Object* frame = CombinationFrame(button)) {
         frame->Require<SpriteRenderer>().SetSprite(pressed ? "GameUI_Button_Press" : "GameUI_Button_Frame");
     }
 }
 
 void TableButtons::PaintPill(engine::Object& button, std::string_view colour, bool enabled) {
     const std::string sprite =
-        enabled ? fmt::format("btn_bg_{}{}", colour, pressed_.Get() == &button ? "_press" : "") : "btn_bg_black";
+        enabled ? fmt::format("btn_bg_{}{}", colour, pressed_.Get() == &button ? "_press" : "")
+                : "btn_bg_black";
     for (const char* half : {"Left", "Right"}) button.Require<SpriteRenderer>(half).SetSprite(sprite);
 }
 

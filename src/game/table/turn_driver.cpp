@@ -64,11 +64,15 @@ bool TurnDriver::EffectIsOver() const {
     return playOrder_ != HandOrder::South && playTimer_ >= kLongestEffectWait;
 }
 
+bool TurnDriver::WinCheck() {
+    if (!table_.Round().Result()) return false;
+    table_.ShowWinner();
+    Enter(Phase::Finished);
+    return true;
+}
+
 void TurnDriver::BeginTurn() {
-    if (table_.Round().Result()) {
-        table_.ShowWinner();
-        return Enter(Phase::Finished);
-    }
+    if (WinCheck()) return;
     table_.ShowArrow(playOrder_);
     Enter(playOrder_ == HandOrder::South ? Phase::WaitingForPlayer : Phase::Thinking);
     if (playOrder_ == HandOrder::South) player_.Begin();
@@ -77,7 +81,8 @@ void TurnDriver::BeginTurn() {
 void TurnDriver::Play_CPU_Cards() {
     TableRandom random(hub_.GetEngine());
     const auto cards = computer::ChoosePlay(table_.Round(), computer::SkillOfRoom(hub_.currentLevel), random);
-    if (!(cards ? table_.Play(*cards) : table_.Pass())) throw std::logic_error("A computer seat chose an illegal move");
+    if (!(cards ? table_.Play(*cards) : table_.PassCheck()))
+        throw std::logic_error("A computer seat chose an illegal move");
 }
 
 void TurnDriver::ClosingGame() {

@@ -11,7 +11,8 @@ class PlayerTurn;
 /// Moves the turn round the table at a pace that can be followed, and closes the round.
 class TurnDriver {
 public:
-    TurnDriver(GameManager& hub, CardTable& table, PlayerTurn& player) : hub_(hub), table_(table), player_(player) {}
+    TurnDriver(GameManager& hub, CardTable& table, PlayerTurn& player)
+        : hub_(hub), table_(table), player_(player) {}
 
     /// Forgets the last round.
     void Clear();
@@ -25,6 +26,7 @@ private:
 
     void Enter(Phase phase);
     bool EffectIsOver() const;
+    bool WinCheck();
     void BeginTurn();
     void Play_CPU_Cards();
     void ClosingGame();

@@ -60,7 +60,7 @@ struct StandInResult final : GameOverScreen {
     void PreGameOver() override {}
     double PlayerScore() const override { return score; }
     double PricePerCard() const override { return 0; }
-    void RefreshCoins() override {}
+    void UpdatePlayerCoin() override {}
     void HideGem() override {}
 
     double score;

@@ -83,7 +83,7 @@ TEST_F(Dressing, APictureReachesOnlyTheSeatThatAskedForIt) {
         opponents.ShowArrivedPictures();
         player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30));
         opponents.ShowArrivedPictures();
-        return !picture.GetTexture() && picture.SpriteName() == "profile_default";
+        return !picture.GetTexture() && picture.SpriteName() == "profile_rose";
     };
     opponents.SeatEverybody(Users(10, address + "good"));
     EXPECT_FALSE(showsDefault());

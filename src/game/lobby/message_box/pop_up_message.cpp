@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/clips/animation.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text_mesh.h"
 #include "game/hub/advertisements.h"
 #include "game/hub/game_manager.h"
 #include "game/lobby/frame/widgets.h"
@@ -12,6 +14,10 @@
 namespace game {
 namespace {
 
+constexpr float kPanelFoot = -2.55F;
+constexpr float kTextFoot = -0.35F;
+/// From the text to the top of the panel, where the crest sits.
+constexpr float kHeadroom = 0.95F;
 constexpr float kButtonsY = -1.5F;
 /// How far the outer buttons are from the middle when there are two, and when there are three.
 constexpr float kPairX = 2;
@@ -24,6 +30,7 @@ void PopUpMessage::Show(const Message& message) {
     engine::Object& root = GetObject();
     root.SetActive(true);
     SetText(root, "Box/Content/Text", TextBreak(FillPlaceholders(hub_, message)));
+    FitPanel();
     LayOutButtons(message.buttons);
     if (message.countDown > 0 && message.buttons.size() > 1) {
         StartRoutine(CountDown(hub_.texts.Button(message.buttons[1]), message.countDown));
@@ -41,6 +48,20 @@ void PopUpMessage::Hide() {
 
 engine::Object& PopUpMessage::Button(std::string_view name) const {
     return GetObject().Require("Box/Content").Require(name);
+}
+
+// The foot with the buttons keeps its shape; the top comes down to the text, and the whole stays centred.
+void PopUpMessage::FitPanel() {
+    engine::Object& content = GetObject().Require("Box/Content");
+    const float textHeight = content.Require<engine::TextMesh>("Text").LocalBounds().height;
+    const float top = kTextFoot + textHeight + kHeadroom;
+
+    content.Require("Text").SetLocalPosition({0, kTextFoot + textHeight / 2, 0});
+    content.Require("Crest").SetLocalPosition({0, top, 0});
+    auto& panel = content.Require<engine::SpriteRenderer>("Panel");
+    panel.SetSize({panel.GetSize().x, top - kPanelFoot});
+    panel.GetObject().SetLocalPosition({0, (top + kPanelFoot) / 2, 0});
+    content.SetLocalPosition({0, -(top + kPanelFoot) / 2 * content.LocalScale().y, 0});
 }
 
 void PopUpMessage::LayOutButtons(const std::vector<std::string>& labels) {

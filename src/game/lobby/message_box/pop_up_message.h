@@ -17,6 +17,7 @@ public:
 
 private:
     engine::Object& Button(std::string_view name) const;
+    void FitPanel();
     void LayOutButtons(const std::vector<std::string>& labels);
     void PlaceButton(std::string_view name, float x, const std::string& label);
     /// Counts down to 0 on the right-hand button, and then takes up the offer of an advertisement.

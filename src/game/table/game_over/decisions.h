@@ -32,6 +32,13 @@ inline constexpr Decision kNewOpponents{"TEXT_GAMEPLAY_AGAINBANKCRUPT", BoxKind{
 inline constexpr Decision kMoveUp{"TEXT_GAMEPLAY_TOOMUCH", BoxKind{10}};
 inline constexpr Decision kStayedAtBrokenTable{"TEXT_GAMEPLAY_CPUBANKCRUPT", BoxKind{15}, false};
 
+// Kinds that the table's own questions do not use; a game module may open them with its own texts.
+inline constexpr BoxKind kPromoted{0};
+inline constexpr BoxKind kRaiseOrLeave{5};
+inline constexpr BoxKind kMoveUpOrLeave{9};
+inline constexpr BoxKind kToOfferWall{11};
+inline constexpr BoxKind kToCoinPage{12};
+
 }  // namespace decisions
 
 /// How things stand after a game.

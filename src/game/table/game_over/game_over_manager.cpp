@@ -93,9 +93,9 @@ void GameOverManager::GameOver() {
         .SetText(Fill(hub_.texts.Other("PPC"), "[ppc]", record::CurrencyType(PricePerCard())));
 
     const HandOrder winner = game_.result.winner;
-    columns_[winner].ShowWinner(NameOf(winner), WinnerLines(hub_, game_));
+    columns_[winner].WinnerTextCheck(NameOf(winner), WinnerLines(hub_, game_));
     for (const HandOrder loser : rules::OtherSeats(winner)) {
-        columns_[loser].ShowLoser(NameOf(loser), LoserLines(hub_, game_, loser), game_.result.hands[loser]);
+        columns_[loser].TextCheck(NameOf(loser), LoserLines(hub_, game_, loser), game_.result.hands[loser]);
     }
     for (const HandOrder seat : rules::kSeats) columns_[seat].ShowBalance(game_.stakes.balances[seat]);
     columns_[HandOrder::South].Root().Require<SpriteRenderer>("Frame").SetSprite(
@@ -158,13 +158,13 @@ void GameOverManager::Next() {
 void GameOverManager::Reset() {
     // The player may go on before the counting has ended.
     actions::ActionRunner::StopAllActions(GetObject());
-    hub_.gamePlay_Manager->RefreshCoins();
+    hub_.gamePlay_Manager->UpdatePlayerCurrency();
     hub_.gamePlay_Manager->HideMask();
     for (SeatColumn& column : columns_) column.Clear();
     anim_GameOver_->Play("GameOver_Out");
 }
 
-void GameOverManager::RefreshCoins() {
+void GameOverManager::UpdatePlayerCoin() {
     columns_[HandOrder::South].ShowBalance(hub_.gameSave.Currency);
 }
 

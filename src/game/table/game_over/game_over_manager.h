@@ -35,7 +35,7 @@ public:
 
     double PlayerScore() const override { return game_.scores[rules::HandOrder::South]; }
     double PricePerCard() const override { return game_.stakes.pricePerCard; }
-    void RefreshCoins() override;
+    void UpdatePlayerCoin() override;
     void HideGem() override;
 
     engine::AudioSource& Music() const { return *music_; }

@@ -77,34 +77,72 @@ void PlayNewOpponents(GameManager& hub) {
 /// By way of the room screen's exit, which asks for opponents and dresses the room.
 void MoveUp(GameManager& hub) {
     DropRaises(hub);
-    ++hub.currentLevel;
+    hub.currentLevel = std::min(hub.currentLevel + 1, record::kRooms);
     hub.currentScene = CurrentScene::Level;
     hub.destinationScene = CurrentScene::Gameplay;
     hub.sceneState = State::ClosingUp;
 }
 
-void Leave(GameManager& hub) {
+void LeaveForMenu(GameManager& hub) {
     DropRaises(hub);
-    const bool canSitAgain = hub.gameSave.Currency >= record::Room(1).condition;
-    if (!canSitAgain) hub.currentDailyPage = Page::Coin;
-    hub.SceneTransition(canSitAgain ? CurrentScene::Menu : CurrentScene::Daily);
+    hub.SceneTransition(CurrentScene::Menu);
+}
+
+void LeaveForCoins(GameManager& hub) {
+    DropRaises(hub);
+    hub.currentDailyPage = Page::Coin;
+    hub.SceneTransition(CurrentScene::Daily);
+}
+
+void Leave(GameManager& hub) {
+    hub.gameSave.Currency >= record::Room(1).condition ? LeaveForMenu(hub) : LeaveForCoins(hub);
+}
+
+void LeaveForOfferWall(GameManager& hub) {
+    OpenOfferWall(hub);
+    hub.gameSave.hasMissionWalled = true;
+    Leave(hub);
+    hub.SaveGame();
+}
+
+void LeaveForHostOffer(GameManager& hub) {
+    AcceptHostOffer(hub);
+    LeaveForMenu(hub);
+}
+
+void PassOffer(GameManager& hub) {
+    hub.sceneState = State::NextGame;
 }
 
 void AcceptOffer(GameManager& hub) {
     ConfirmShowAd(hub);
-    hub.sceneState = State::NextGame;
+    PassOffer(hub);
 }
 
-struct YesRow {
+struct AnswerRow {
     BoxKind kind;
     void (*act)(GameManager&);
 };
 
 constexpr std::array kYesRows{
-    YesRow{decisions::kMoveUp.kind, MoveUp},   YesRow{decisions::kMoveUpFromBrokenTable.kind, MoveUp},
-    YesRow{decisions::kRaise.kind, Raise},     YesRow{decisions::kRaiseAfterLoss.kind, Raise},
-    YesRow{decisions::kAgain.kind, PlayAgain}, YesRow{decisions::kNewOpponents.kind, PlayNewOpponents},
-    YesRow{BoxKind::AdOffer, AcceptOffer},
+    AnswerRow{decisions::kMoveUp.kind, MoveUp},
+    AnswerRow{decisions::kMoveUpFromBrokenTable.kind, MoveUp},
+    AnswerRow{decisions::kMoveUpOrLeave, MoveUp},
+    AnswerRow{decisions::kRaise.kind, Raise},
+    AnswerRow{decisions::kRaiseAfterLoss.kind, Raise},
+    AnswerRow{decisions::kRaiseOrLeave, Raise},
+    AnswerRow{decisions::kAgain.kind, PlayAgain},
+    AnswerRow{decisions::kNewOpponents.kind, PlayNewOpponents},
+    AnswerRow{BoxKind::LobbyMessage, LeaveForHostOffer},
+    AnswerRow{BoxKind::AdOffer, AcceptOffer},
+};
+
+/// Any other No leads to the next question, or else leaves.
+constexpr std::array kNoRows{
+    AnswerRow{decisions::kPromoted, MoveUp},
+    AnswerRow{decisions::kToOfferWall, LeaveForOfferWall},
+    AnswerRow{decisions::kToCoinPage, LeaveForCoins},
+    AnswerRow{BoxKind::AdOffer, PassOffer},
 };
 
 }  // namespace
@@ -133,11 +171,12 @@ void GameOverCheck(GameManager& hub, bool isUnlocked, int coinLevel) {
 }
 
 void AddGameOverAnswers(GameManager& hub) {
-    for (const YesRow& row : kYesRows) {
+    for (const AnswerRow& row : kYesRows) {
         hub.routes.OnYes(CurrentScene::GameOver, row.kind, [&hub, row](const Message&) { row.act(hub); });
     }
-    hub.routes.OnNo(CurrentScene::GameOver, BoxKind::AdOffer,
-                    [&hub](const Message&) { hub.sceneState = State::NextGame; });
+    for (const AnswerRow& row : kNoRows) {
+        hub.routes.OnNo(CurrentScene::GameOver, row.kind, [&hub, row](const Message&) { row.act(hub); });
+    }
     hub.routes.OnNo(CurrentScene::GameOver, kAnyKind, [&hub](const Message& question) {
         const std::optional<Decision> next = AfterNo(question.kind, StandingOf(hub));
         next ? OpenDecision(hub, *next) : Leave(hub);

@@ -15,11 +15,11 @@ constexpr float kCardStep = 0.15F;
 
 }  // namespace
 
-void SeatColumn::ShowWinner(const std::string& name, std::span<const SheetLine> lines) {
+void SeatColumn::WinnerTextCheck(const std::string& name, std::span<const SheetLine> lines) {
     Fill(name, lines, true);
 }
 
-void SeatColumn::ShowLoser(const std::string& name, std::span<const SheetLine> lines, rules::CardSpan cards) {
+void SeatColumn::TextCheck(const std::string& name, std::span<const SheetLine> lines, rules::CardSpan cards) {
     Fill(name, lines, false);
     DeckSpawner(cards);
 }
@@ -60,6 +60,7 @@ void SeatColumn::ShowResult(double coins) {
     auto& result = root_->Require<TextMesh>("Result");
     result.SetText((coins >= 0 ? "+" : "-") + record::CurrencyType(coins));
     result.SetColor(coins >= 0 ? kYellowColor : kRedColor);
+    root_->Require("Slip").SetActive(coins < 0);
 }
 
 void SeatColumn::ShowBalance(double coins) {
@@ -74,6 +75,7 @@ void SeatColumn::ShowBalance(double coins) {
 void SeatColumn::Clear() {
     ReturnCards(cards_);
     root_->Require<TextMesh>("Result").SetText("");
+    root_->Require("Slip").SetActive(false);
 }
 
 }  // namespace game

@@ -17,9 +17,9 @@ public:
     engine::Object& Root() const { return *root_; }
 
     /// Its lines stand at the foot, below the badge.
-    void ShowWinner(const std::string& name, std::span<const SheetLine> lines);
+    void WinnerTextCheck(const std::string& name, std::span<const SheetLine> lines);
     /// Lines for which there is no room are left out.
-    void ShowLoser(const std::string& name, std::span<const SheetLine> lines, rules::CardSpan cards);
+    void TextCheck(const std::string& name, std::span<const SheetLine> lines, rules::CardSpan cards);
 
     void ShowResult(double coins);
     void ShowBalance(double coins);

@@ -6,13 +6,10 @@
 #include "record/amount_text.h"
 
 namespace game {
-namespace {
 
-std::string Label(const GameManager& hub, std::string_view key) {
-    return hub.texts.Text("ScoreSheet", key);
+std::string MultiplierText(const GameManager& hub, std::string_view key) {
+    return hub.texts.TextString("ScoreSheet", key, hub.language_Type).value_or("");
 }
-
-}  // namespace
 
 std::vector<SheetLine> LoserLines(const GameManager& hub, const Settlement& game, rules::HandOrder loser) {
     const rules::LoserMultiplier& held = game.result.loserMultipliers[loser];
@@ -28,16 +25,16 @@ std::vector<SheetLine> LoserLines(const GameManager& hub, const Settlement& game
         {"IsDragon", last.lastIsDragon >= 2 ? 4 : 1},
     }};
 
-    std::vector<SheetLine> lines{{Label(hub, "CardsLeft"), std::to_string(held.cardCounts)}};
+    std::vector<SheetLine> lines{{MultiplierText(hub, "CardsLeft"), std::to_string(held.cardCounts)}};
     for (const auto& [key, factor] : factors) {
-        if (factor >= 2) lines.push_back({Label(hub, key), fmt::format("X{}", factor)});
+        if (factor >= 2) lines.push_back({MultiplierText(hub, key), fmt::format("X{}", factor)});
     }
-    if (game.WasCapped(loser)) lines.push_back({Label(hub, "Capped"), ""});
+    if (game.WasCapped(loser)) lines.push_back({MultiplierText(hub, "Capped"), ""});
     return lines;
 }
 
 std::vector<SheetLine> WinnerLines(const GameManager& hub, const Settlement& game) {
-    std::vector<SheetLine> lines{{Label(hub, "Collected"), record::CurrencyType(game.Collected())}};
+    std::vector<SheetLine> lines{{MultiplierText(hub, "Collected"), record::CurrencyType(game.Collected())}};
     if (game.PlayerWon()) {
         lines.push_back({hub.texts.Name("Title", fmt::format("Title_{}", hub.gameSave.CurrentTitle)),
                          fmt::format("+ {:.7g}%", game.stakes.titleBonus * 100)});

@@ -13,6 +13,9 @@ struct SheetLine {
     std::string number;
 };
 
+/// The label of a line; empty for an unknown key.
+std::string MultiplierText(const GameManager& hub, std::string_view key);
+
 /// The cards left, each factor that raised the payment, and a note if the seat could not pay in full.
 std::vector<SheetLine> LoserLines(const GameManager& hub, const Settlement& game, rules::HandOrder loser);
 
