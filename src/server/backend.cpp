@@ -64,7 +64,7 @@ std::string Envelope(bool result, json payload) {
 
 }  // namespace
 
-Backend::Backend(Options options) : options_(std::move(options)) {
+Backend::Backend(Options options) : options_(std::move(options)), random_(options_.clock().time_since_epoch().count()) {
     if (options_.hashKey.empty()) throw std::runtime_error("no hash key is set");
     database_ = std::make_unique<Database>(options_.database);
 }
@@ -81,7 +81,7 @@ std::string Backend::Handle(std::string_view body) try {
     // One request at a time is what keeps simultaneous ones from being granted the same reward.
     std::unique_lock lock(databaseMutex_);
     const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
-    json payload = Perform(action, {*database_, options_, fields, now, version}, form["token"]);
+    json payload = Perform(action, {*database_, options_, fields, now, random_(), version}, form["token"]);
     lock.unlock();
     return Envelope(true, std::move(payload));
 } catch (const Refusal& refusal) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,8 @@ private:
     const Options options_;
     std::mutex databaseMutex_;
     std::unique_ptr<Database> database_;
+    /// Seeded by the clock that is handed in, so that a run on a virtual one repeats. Makes no secrets.
+    std::minstd_rand random_;
 };
 
 }  // namespace server

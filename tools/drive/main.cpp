@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "drive/monkey/monkey.h"
+#include "drive/monkey/witness.h"
 #include "drive/play.h"
 #include "drive/player.h"
 #include "drive/script.h"
@@ -45,6 +47,17 @@ void AddTour(CLI::App& app, drive::PlayerSetup& setup) {
     });
 }
 
+void AddMonkey(CLI::App& app, drive::PlayerSetup& setup) {
+    auto* command = app.add_subcommand("monkey", "Tap at random while the server and the host misbehave");
+    const auto* taps = command->add_option("--taps", "How many")->default_val(1000)->check(CLI::PositiveNumber);
+    const auto* shown = command->add_option("--last", "How many steps to show after a failure")->default_val(40)->check(CLI::PositiveNumber);
+    command->callback([&setup, taps, shown] {
+        const drive::Witness witness(setup.seed, shown->as<std::size_t>());
+        const auto note = [&witness](const std::string& step) { witness.Note(step); };
+        std::cout << drive::RunMonkey(setup, taps->as<int>(), note).Text() << std::flush;
+    });
+}
+
 void AddPlay(CLI::App& app, drive::PlayerSetup& setup) {
     auto* command =
         app.add_subcommand("play", "Play whole games by taps alone, and check the cards and coins of each");
@@ -64,6 +77,7 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Pomquill with no display, on a virtual clock.", "pomquill-drive");
     app.require_subcommand(1)->fallthrough()->footer(drive::ScriptHelp());
     AddGameOptions(app, setup);
+    AddMonkey(app, setup);
     AddPlay(app, setup);
     AddRun(app, setup);
     AddTour(app, setup);

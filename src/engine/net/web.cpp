@@ -26,7 +26,11 @@ public:
 
     WebRequestPtr Start(const std::string& url, const Form* form, const WebLimits& limits) {
         auto request = std::make_shared<WebRequest>();
-        running_.emplace_back(multi_, request, url, form, limits);
+        if (carrier) {
+            carrier(request, url, form, limits);
+        } else {
+            running_.emplace_back(multi_, request, url, form, limits);
+        }
         return request;
     }
 
@@ -50,6 +54,8 @@ public:
     void WaitForTraffic(std::chrono::milliseconds limit) {
         curl_multi_poll(multi_, nullptr, 0, static_cast<int>(limit.count()), nullptr);
     }
+
+    Carrier carrier;
 
 private:
     CURLM* multi_ = nullptr;
@@ -85,6 +91,10 @@ bool Web::WaitUntilIdle(std::chrono::milliseconds limit) {
         transfers_->WaitForTraffic(left);
     }
     return true;
+}
+
+void Web::Divert(Carrier carrier) {
+    transfers_->carrier = std::move(carrier);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +30,9 @@ struct WebLimits {
 /// HTTP and HTTPS requests that never block a frame. Any other scheme fails, also after a redirect.
 class Web {
 public:
+    /// Takes a request in place of the network, and completes it when it likes. No form means a GET.
+    using Carrier = std::function<void(const std::shared_ptr<WebRequest>&, const std::string& url, const Form*, const WebLimits&)>;
+
     Web();
     ~Web();
 
@@ -42,6 +46,10 @@ public:
     /// Blocks until no request is out or `limit` has passed, and says whether none is.
     /// For leaving the game, and for runs on a virtual clock.
     bool WaitUntilIdle(std::chrono::milliseconds limit);
+
+    /// Gives every later request to `carrier`, so that a run on a virtual clock can delay or lose it.
+    /// Such requests do not count as being out.
+    void Divert(Carrier carrier);
 
 private:
     class Transfers;

@@ -105,7 +105,7 @@ json AllianceInformation(Request& request) {
 json Recommend(Request& request) {
     Database& db = request.db;
     json strangers = json::array();
-    for (const json& profile : RandomProfiles(db, request.uid, kRecommendations)) {
+    for (const json& profile : RandomProfiles(db, request.uid, kRecommendations, request.draw)) {
         const Uid other = profile["uid"];
         if (!Friendship(db, request.uid, other) && !HasAsked(db, request.uid, other) &&
             !HasAsked(db, other, request.uid))

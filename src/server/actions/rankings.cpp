@@ -34,7 +34,7 @@ json Rankings(Request& request) {
 }
 
 json RandomUsers(Request& request) {
-    return {{"rand_users", RandomProfiles(request.db, request.uid, kRandomUsers)}};
+    return {{"rand_users", RandomProfiles(request.db, request.uid, kRandomUsers, request.draw)}};
 }
 
 json UserInformation(Request& request) {

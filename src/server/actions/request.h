@@ -35,6 +35,8 @@ struct Request {
     /// The action's own fields.
     const nlohmann::json& fields;
     std::chrono::sys_seconds now;
+    /// A random number, for what the action leaves to chance.
+    std::uint64_t draw = 0;
     int clientVersion = 0;
     /// The token's account; 0 only in an action that is open to anyone.
     Uid uid = 0;

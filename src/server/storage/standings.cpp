@@ -65,9 +65,9 @@ json Ranking(Database& db, std::string_view board, Uid uid) {
     return {{"rank", rank}, {"value", value}, {"list", std::move(list)}};
 }
 
-json RandomProfiles(Database& db, Uid self, int count) {
+json RandomProfiles(Database& db, Uid self, int count, std::uint64_t draw) {
     const Uid last = db.Integer("SELECT max(uid) FROM accounts").value_or(1);
-    const Uid start = *db.Integer("SELECT abs(random() % ?) + 1", {last});
+    const Uid start = static_cast<Uid>(draw % last) + 1;
     json profiles = ProfilesFrom(db, start, last, self, count);
     for (json& profile : ProfilesFrom(db, 1, start - 1, self, count - std::ssize(profiles)))
         profiles.push_back(std::move(profile));

@@ -32,6 +32,6 @@ std::optional<double> Standing(Database& db, std::string_view board, Uid uid);
 nlohmann::json Ranking(Database& db, std::string_view board, Uid uid);
 
 /// The profiles of up to `count` other players, from a random place among those who have uploaded.
-nlohmann::json RandomProfiles(Database& db, Uid self, int count);
+nlohmann::json RandomProfiles(Database& db, Uid self, int count, std::uint64_t draw);
 
 }  // namespace server
