@@ -50,10 +50,7 @@ void PageCycle::Step() {
         case State::Listening: return page->UpdateInformation();
         case State::WaitingForUpgrade: return AwaitUpgrade(*page);
         case State::AutoReturning: return CountDownToMenu();
-        case State::Transition:
-            hub_.canTouch = false;
-            hub_.sceneState = State::ClosingUp;
-            return page->Transition();
+        case State::Transition: return Leave(*page);
         case State::ClosingUp: return CloseUp(*page);
         case State::EnteringGamePlay:
         case State::GamePlayEntered: return StepTableRoad(hub_);
@@ -89,6 +86,15 @@ void PageCycle::AwaitUpgrade(const LobbyScreen& page) {
 void PageCycle::CountDownToMenu() {
     timer_ += hub_.GetEngine().DeltaTime();
     if (timer_ >= kAutoReturnSeconds) hub_.SceneTransition(CurrentScene::Menu);
+}
+
+void PageCycle::Leave(LobbyScreen& page) {
+    hub_.canTouch = false;
+    hub_.sceneState = State::ClosingUp;
+    if (page.GetObject().ActiveSelf()) return page.Transition();
+
+    // It is left while it loads or waits for the backend, so only the spinner is showing.
+    hub_.LoadingAnimation(false);
 }
 
 void PageCycle::CloseUp(LobbyScreen& page) {

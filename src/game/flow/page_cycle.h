@@ -20,6 +20,7 @@ private:
     void AwaitEntry(LobbyScreen& page);
     void AwaitUpgrade(const LobbyScreen& page);
     void CountDownToMenu();
+    void Leave(LobbyScreen& page);
     void CloseUp(LobbyScreen& page);
 
     GameManager& hub_;

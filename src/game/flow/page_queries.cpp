@@ -46,6 +46,7 @@ const PageQuery* QueryOf(CurrentScene screen) {
 void OpenPage(GameManager& hub) {
     LobbyScreen& page = *hub.screens.pages[hub.currentScene];
     hub.sceneState = State::WaitingForAnimation;
+    hub.LoadingAnimation(false);
     page.Initialization();
     if (hub.currentScene == CurrentScene::Daily) page.UpdateInformation();
 }

@@ -20,6 +20,8 @@
 namespace game {
 namespace {
 
+constexpr float kHostPatienceSeconds = 5;
+
 bool IsWaiting(State state) {
     return state == State::TextureLoading || state == State::WaitingForCallBack ||
            state == State::WaitingForSignIn || state == State::WaitingForUpgrade;
@@ -80,6 +82,7 @@ void SceneControl::Update() {
     Touch();
     if (GetEngine().GetInput().BackPressed()) BackButton(hub_);
     if (hub_.currentScene != CurrentScene::Init) hub_.store.OtherPuchaseCheck();
+    if (!hub_.messages.Showing()) AwaitHost();
     if (!hub_.messages.Showing()) Step();
 }
 
@@ -97,6 +100,15 @@ void SceneControl::Touch() {
     } else if (hub_.currentScene != CurrentScene::Gameplay || hub_.isSettingActive) {
         router->TouchDetection();
     }
+}
+
+void SceneControl::AwaitHost() {
+    const bool forPrices = hub_.IsAt(CurrentScene::Init, State::VersionCheck);
+    const bool forMessage = hub_.IsAt(CurrentScene::Menu, State::WaitingForCallBack);
+    hostSilence_ = forPrices || forMessage ? hostSilence_ + GetEngine().DeltaTime() : 0;
+    if (hostSilence_ < kHostPatienceSeconds) return;
+
+    forPrices ? VersionUpdate(hub_) : OnMessageCallBack(hub_, {});
 }
 
 void SceneControl::Step() {

@@ -22,9 +22,12 @@ private:
     void ExposeAnswers();
     void DebugMode();
     void Touch();
+    /// The prices and the lobby's message are not worth a game that never starts, so both waits end.
+    void AwaitHost();
     void Step();
 
     PageCycle pages_;
+    float hostSilence_ = 0;
     // The screen and state last written to the log.
     CurrentScene debugScene_ = CurrentScene::Init;
     State debugState_ = State::Initialization;

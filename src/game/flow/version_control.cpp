@@ -98,6 +98,7 @@ void CoinLevelCheck(GameManager& hub) {
 }  // namespace
 
 void VersionUpdate(GameManager& hub) {
+    hub.sceneState = State::WaitingForResponse;
     if (hub.Backend().GetGameDataVersion() < kGameDataVersion) {
         CoinLevelCheck(hub);
     } else {

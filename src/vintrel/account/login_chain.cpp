@@ -14,6 +14,9 @@ namespace vintrel {
 
 namespace action = protocol::action;
 
+/// A sign-in that has not ended by then counts as refused, or a silent host would stop every start.
+constexpr float kSignInSeconds = 60;
+
 LoginChain::LoginChain(Runtime& runtime, Records& records, Pipeline& pipeline)
     : runtime_(runtime),
       records_(records),
@@ -84,6 +87,11 @@ void LoginChain::connectLoginAndBindID(const ListenPack& pack, bool initLogin) {
     isInitLogin_ = initLogin;
     awaitingSignIn_ = pack;
     StartPlatformSignIn();
+    runtime_.Later(
+        [this, asked = currentUser_] {
+            if (asked == currentUser_) OnSignInEnd({});
+        },
+        kSignInSeconds);
 }
 
 void LoginChain::StartPlatformSignIn() {

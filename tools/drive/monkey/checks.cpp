@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "drive/player.h"
 #include "drive/table_steps.h"
+#include "engine/clips/animation.h"
 #include "engine/input/keyboard.h"
 #include "engine/scene/object.h"
 
@@ -32,7 +33,8 @@ bool TapIfThere(Player& player, std::string_view path) {
 /// No is the way out of most boxes, but it would stay at the table and give up a start.
 void AnswerHomewards(Player& player) {
     const game::GameManager& hub = player.Hub();
-    const bool asksToLeave = hub.currentScene == CurrentScene::Gameplay && hub.messages.Showing() == hub.messages.Question();
+    const bool asksToLeave =
+        hub.currentScene == CurrentScene::Gameplay && hub.messages.Showing() == hub.messages.Question();
     if ((asksToLeave || hub.currentScene == CurrentScene::Init) && TapIfThere(player, "btn_pop_Yes")) return;
     if (!TapIfThere(player, "btn_pop_No")) TapIfThere(player, "btn_pop_Yes");
 }
@@ -71,17 +73,21 @@ void CheckNothingLeftOver(const Player& player) {
     if (hub.currentScene == CurrentScene::Gameplay || !player.Listens(hub.currentScene)) return;
 
     const auto check = [&](const engine::Object& root) {
-        if (root.ActiveInHierarchy()) throw Failure(fmt::format("{} is left showing\n{}", root.Path(), player.Dump()));
+        if (root.ActiveInHierarchy())
+            throw Failure(fmt::format("{} is left showing\n{}", root.Path(), player.Dump()));
     };
     for (const auto& [screen, page] : hub.screens.pages) {
         if (page && screen != hub.currentScene) check(page->GetObject());
     }
+    if (hub.loading_Anim->IsPlaying("Loading_Fast"))
+        throw Failure("the spinner is left turning\n" + player.Dump());
     check(Table(player).GetObject().Require("GamePlay"));
 }
 
 void FindWayHome(Player& player, const std::function<void(float)>& wait) {
     for (int glance = 0; glance < kMostGlances && !player.Engine().QuitRequested(); ++glance) {
-        if (player.Listens(CurrentScene::Menu) && !IsCovered(player) && player.CanTap("btn_menu_Play")) return;
+        if (player.Listens(CurrentScene::Menu) && !IsCovered(player) && player.CanTap("btn_menu_Play"))
+            return;
         StepHomewards(player);
         wait(kGlanceSeconds);
     }

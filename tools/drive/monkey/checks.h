@@ -10,7 +10,7 @@ class Player;
 /// Every balance is a number and not negative.
 void CheckBalances(const Player& player);
 
-/// A lobby screen that listens has no other page, and no table, left showing.
+/// A lobby screen that listens has no other page, no table and no spinner left showing.
 void CheckNothingLeftOver(const Player& player);
 
 /// Gets to the listening menu by taps, the back key and patience alone, and without quitting.

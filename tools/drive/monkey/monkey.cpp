@@ -29,7 +29,8 @@ struct Door {
 };
 
 /// What the work-in-progress panel stands in front of.
-constexpr std::array kClosedDoors{Door{CurrentScene::Quest, Page::Daily}, Door{CurrentScene::Quest, Page::Achievement},
+constexpr std::array kClosedDoors{
+    Door{CurrentScene::Quest, Page::Daily},        Door{CurrentScene::Quest, Page::Achievement},
     Door{CurrentScene::Titles, Page::MainUpgrade}, Door{CurrentScene::Titles, Page::Titles},
     Door{CurrentScene::Titles, Page::CoinUpgrade}, Door{CurrentScene::Friend, Page::Daily}};
 
@@ -48,7 +49,10 @@ PlayerSetup Furnished(PlayerSetup setup) {
 class Monkey {
 public:
     Monkey(const PlayerSetup& setup, const StepNotes& note)
-        : note_(note), random_(~setup.seed), player_(Furnished(setup)), line_(player_, ~setup.seed - 1),
+        : note_(note),
+          random_(~setup.seed),
+          player_(Furnished(setup)),
+          line_(player_, ~setup.seed - 1),
           whims_(player_, ~setup.seed - 2, std::bind_front(&Monkey::Note, this)) {
         for (int number = 0; number < kCrowd; ++number) Join(player_, Regular(number));
         player_.onFrame = [this](double) { AfterFrame(); };
@@ -77,9 +81,10 @@ private:
 
     void Note(const std::string& step) {
         const game::Message* box = Hub().messages.Showing();
-        const std::string line = fmt::format("{} [{} {}{}; {} coins, {} diamonds] {}", report_.taps, NameOf(Hub().currentScene),
-            NameOf(Hub().sceneState), box ? fmt::format(", box {}", static_cast<int>(box->kind)) : "",
-            player_.Save().Currency, player_.Save().Diamond, step);
+        const std::string line = fmt::format("{} [{} {}{}; {} coins, {} diamonds] {}", report_.taps,
+                                             NameOf(Hub().currentScene), NameOf(Hub().sceneState),
+                                             box ? fmt::format(", box {}", static_cast<int>(box->kind)) : "",
+                                             player_.Save().Currency, player_.Save().Diamond, step);
         report_.fingerprint = report_.fingerprint * 31 + std::hash<std::string>{}(line);
         if (note_) note_(line);
     }
@@ -91,7 +96,8 @@ private:
 
         MonkeyReport::Visits& visits = report_.screens[Hub().currentScene];
         visits.states.insert(Hub().sceneState);
-        if (const game::Message* box = Hub().messages.Showing()) visits.boxKinds.insert(static_cast<int>(box->kind));
+        if (const game::Message* box = Hub().messages.Showing())
+            visits.boxKinds.insert(static_cast<int>(box->kind));
         if (std::exchange(screen_, Hub().currentScene) == Hub().currentScene) return;
         ++visits.count;
         if (screen_ != CurrentScene::GameOver) return;
@@ -129,7 +135,8 @@ private:
 
     void SetConduct(Trouble server, const host::Conduct& host) {
         Note(fmt::format("server {}; host {:.1f} s late{}{}{}", NameOf(server), host.lateSeconds,
-                         host.failing ? ", failing" : "", host.silent ? ", silent" : "", host.offline ? ", offline" : ""));
+                         host.failing ? ", failing" : "", host.silent ? ", silent" : "",
+                         host.offline ? ", offline" : ""));
         line_.trouble = server;
         conduct_ = host;
         player_.Game().Host().SetConduct(host);
@@ -139,7 +146,10 @@ private:
         troubled_ = !troubled_ || OneIn(3);
         if (!troubled_) return SetConduct(Trouble::None, {});
         const auto server = static_cast<Trouble>(random_.Range(0, static_cast<int>(Trouble::Fickle) + 1));
-        SetConduct(server, {.lateSeconds = OneIn(3) ? random_.Range(0.0F, 12.0F) : 0, .failing = OneIn(5), .silent = OneIn(6), .offline = OneIn(6)});
+        SetConduct(server, {.lateSeconds = OneIn(3) ? random_.Range(0.0F, 12.0F) : 0,
+                            .failing = OneIn(5),
+                            .silent = OneIn(6),
+                            .offline = OneIn(6)});
     }
 
     /// Stops just short of it, so that it passes in the middle of whatever comes next.
@@ -148,7 +158,8 @@ private:
         Note(fmt::format("on to midnight {} from now", days));
         const record::Timestamp now = Hub().Now();
         const auto ahead = record::LocalMidnight(now) + record::Timestamp{days} * kSecondsInADay - now;
-        player_.Clock().Advance(static_cast<double>(std::max<record::Timestamp>(ahead - random_.Range(1, 4), 0)));
+        player_.Clock().Advance(
+            static_cast<double>(std::max<record::Timestamp>(ahead - random_.Range(1, 4), 0)));
         ++report_.midnights;
     }
 
@@ -169,7 +180,7 @@ private:
         Hub().SceneTransition(door.screen);
     }
 
-    /// The trouble goes on meanwhile, except that a start needs a server and a host that answer.
+    /// The trouble goes on meanwhile, except that a start needs a server and a host that work.
     void GoHome() {
         if (Hub().currentScene == CurrentScene::Init) SetConduct(Trouble::None, {});
         Note("find the way home");

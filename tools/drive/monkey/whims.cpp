@@ -20,14 +20,25 @@ namespace {
 using engine::Object;
 using engine::Vec2;
 
-constexpr std::array kTypings{"", "   ", "Ann", "1", "2", "007", "-1", "99999999999999999999", "林小雨林小雨林小雨",
-    "%s $ {} [total]", "a|b,c;\"d\\", "🂡🙂", "\xff\xc3", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr std::array kTypings{"",
+                              "   ",
+                              "Ann",
+                              "1",
+                              "2",
+                              "007",
+                              "-1",
+                              "99999999999999999999",
+                              "林小雨林小雨林小雨",
+                              "%s $ {} [total]",
+                              "a|b,c;\"d\\",
+                              "🂡🙂",
+                              "\xff\xc3",
+                              "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
-/// How much likelier than others a button is tapped. Games would otherwise be rare, and rarely finished.
+/// How much likelier than others a button is tapped. Games would otherwise be rare.
 float Appeal(std::string_view name) {
-    if (name == "btn_menu_Play" || name == "btn_Level") return 4;
-    if (name == "btn_pop_Yes") return 2;
-    return name == "btn_Setting" || name == "btn_pop_Leave" ? 0.2F : 1;
+    if (name == "btn_menu_Play" || name == "btn_Level") return 25;
+    return name == "btn_pop_Yes" ? 2 : 1;
 }
 
 }  // namespace
@@ -83,6 +94,8 @@ Object* Whims::AnyButton() {
 
 Vec2 Whims::Aim(std::string_view gesture) {
     Object* button = Chance(92) ? AnyButton() : nullptr;
+    // The table's settings are often all there is to tap, and few games would be played out.
+    if (button && button->Name() == "btn_Setting" && Chance(85)) button = nullptr;
     const Vec2 point = button ? *ReachablePoint(*button) : AnyPoint();
     note_(fmt::format("{} {:.0f},{:.0f} {}", gesture, point.x, point.y, button ? button->Path() : ""));
     return point;
@@ -91,7 +104,8 @@ Vec2 Whims::Aim(std::string_view gesture) {
 /// Takes a hint, or plays the one just taken.
 bool Whims::PlayOn() {
     if (!player_.Hub().IsAt(game::CurrentScene::Gameplay, game::State::Playing)) return false;
-    const char* button = Chance(50) ? "btn_Tip" : "Middle/btn_Play";
+    hinted_ = !hinted_ || Chance(15);
+    const char* button = hinted_ ? "btn_Tip" : "Middle/btn_Play";
     if (!player_.CanTap(button)) return false;
     note_(fmt::format("tap {}", button));
     player_.TapAt(AimAt(player_.Engine(), button));
@@ -122,9 +136,20 @@ void Whims::Fumble() {
     player_.Step();
     switch (random_.Range(0, 5)) {
         case 0: player_.TapAt(Aim("second finger")); break;
-        case 1: note_("back"); input.PressBack(); break;
-        case 2: note_("lose the focus"); input.CancelTouches(); player_.Engine().SetFocus(false); player_.Engine().SetFocus(true); break;
-        case 3: note_("keep holding"); player_.Wait(0.6F); break;
+        case 1:
+            note_("back");
+            input.PressBack();
+            break;
+        case 2:
+            note_("lose the focus");
+            input.CancelTouches();
+            player_.Engine().SetFocus(false);
+            player_.Engine().SetFocus(true);
+            break;
+        case 3:
+            note_("keep holding");
+            player_.Wait(0.6F);
+            break;
         default: break;
     }
     if (Chance(50)) player_.Step();

@@ -46,6 +46,7 @@ private:
     engine::Random random_;
     StepNotes note_;
     std::map<std::string, int> tried_;
+    bool hinted_ = false;
 };
 
 }  // namespace drive
