@@ -39,21 +39,21 @@ private:
             const auto longer = std::ranges::find_if_not(candidates_, IsSingle);
             return longer != candidates_.end() ? *longer : HighestSingle();
         }
-        if (random_.Chance(skill_.dumbChance)) return random_.Pick(candidates_);
+        if (random_.Chance(skill_.dumbCPU_Chance)) return random_.Pick(candidates_);
         for (const Candidate& candidate : candidates_) {
             if (candidate.cards == table_.View().hand.All()) return candidate;
         }
         if (candidates_.size() == 1) return candidates_[0];
-        return MonteCarlo(table_, skill_.simulationCounts, random_).BestLead(candidates_);
+        return MonteCarloMethod(table_, skill_.simulationCounts, random_).BestLead(candidates_);
     }
 
     std::optional<Candidate> Follow() {
         const bool defends = table_.View().table.kind == HandKind::Single && OpponentHasOneCard() &&
                              std::ranges::all_of(candidates_, IsSingle);
         if (defends) return HighestSingle();
-        if (random_.Chance(skill_.dumbChance)) return random_.Pick(candidates_);
+        if (random_.Chance(skill_.dumbCPU_Chance)) return random_.Pick(candidates_);
         if (table_.View().smallestHand > kEndgameCards) return candidates_[0];
-        return MonteCarlo(table_, skill_.simulationCounts, random_).BestAnswer(candidates_);
+        return MonteCarloMethod(table_, skill_.simulationCounts, random_).BestAnswer(candidates_);
     }
 
     bool OpponentHasOneCard() const {
@@ -72,7 +72,7 @@ private:
 }  // namespace
 
 Skill SkillOfRoom(int room) {
-    return {.dumbChance = room >= 1 && room <= 5 ? 60 - 10 * room : 0};
+    return {.dumbCPU_Chance = room >= 1 && room <= 5 ? 60 - 10 * room : 0};
 }
 
 std::optional<rules::Hand> ChoosePlay(const rules::Round& round, const Skill& skill, rules::Random& random) {

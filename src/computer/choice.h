@@ -9,7 +9,7 @@ namespace computer {
 
 /// How well the computer seats play.
 struct Skill {
-    int dumbChance = 0;        ///< The percentage of turns on which a seat plays any of its candidates.
+    int dumbCPU_Chance = 0;    ///< The percentage of turns on which a seat plays any of its candidates.
     int simulationCounts = 7;  ///< Playouts for each candidate.
 };
 

@@ -13,7 +13,7 @@ void ListFoaks(const IndexedHand& hand, int four, CandidateList& list) {
 /// The triple at `triple`, then its full houses with the pairs that start in `allowedPairs`.
 void ListTripleAndFullHouses(const IndexedHand& hand, int triple, Positions allowedPairs,
                              CandidateList& list) {
-    if (!Has(hand.Triples(), triple)) return;
+    if (!hand.HasThreeOfAKind(triple)) return;
     list.push_back(Candidate::Set(triple, 3));
     for (int pair : Each(PairsBeside(hand, triple) & allowedPairs)) {
         list.push_back(Candidate::Five(FullHouseOf(triple, pair), pair));
@@ -22,7 +22,7 @@ void ListTripleAndFullHouses(const IndexedHand& hand, int triple, Positions allo
 
 /// The pair at `pair`, then its full houses with the triples that start in `allowedTriples`.
 void ListPairAndFullHouses(const IndexedHand& hand, int pair, Positions allowedTriples, CandidateList& list) {
-    if (!Has(hand.Pairs(), pair)) return;
+    if (!hand.HasPair(pair)) return;
     list.push_back(Candidate::Set(pair, 2));
     for (int triple : Each(hand.Triples() & allowedTriples)) {
         list.push_back(Candidate::Five(FullHouseOf(triple, pair), pair));

@@ -10,11 +10,11 @@ constexpr int kTurnLimit = 149;
 
 }  // namespace
 
-Candidate MonteCarlo::BestLead(const CandidateList& candidates) {
+Candidate MonteCarloMethod::BestLead(const CandidateList& candidates) {
     return Best(candidates, &SimulatedTable::Play).candidate;
 }
 
-std::optional<Candidate> MonteCarlo::BestAnswer(const CandidateList& candidates) {
+std::optional<Candidate> MonteCarloMethod::BestAnswer(const CandidateList& candidates) {
     const CandidateScore best = Best(candidates, &SimulatedTable::Announce);
     SimulatedTable afterPass = table_;
     afterPass.Pass();
@@ -22,7 +22,7 @@ std::optional<Candidate> MonteCarlo::BestAnswer(const CandidateList& candidates)
     return best.candidate;
 }
 
-MonteCarlo::CandidateScore MonteCarlo::Best(const CandidateList& candidates, Move move) {
+MonteCarloMethod::CandidateScore MonteCarloMethod::Best(const CandidateList& candidates, Move move) {
     CandidateScore best{{}, std::numeric_limits<float>::lowest()};
     for (const Candidate& candidate : candidates) {
         SimulatedTable start = table_;
@@ -33,7 +33,7 @@ MonteCarlo::CandidateScore MonteCarlo::Best(const CandidateList& candidates, Mov
     return best;
 }
 
-float MonteCarlo::NetPoints(const SimulatedTable& start) {
+float MonteCarloMethod::NetPoints(const SimulatedTable& start) {
     if (start.Finished()) return 0;
     float netPoints = 0;
     for (int playout = 0; playout < simulationCounts_; ++playout) {

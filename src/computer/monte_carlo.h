@@ -9,9 +9,9 @@ namespace computer {
 
 /// Weighs the moves of the seat to move by playing the round out from each of them several times.
 /// Among moves with equal net points the earlier one wins. Candidate lists are not empty.
-class MonteCarlo {
+class MonteCarloMethod {
 public:
-    MonteCarlo(const SimulatedTable& table, int simulationCounts, rules::Random& random)
+    MonteCarloMethod(const SimulatedTable& table, int simulationCounts, rules::Random& random)
         : table_(table), simulationCounts_(simulationCounts), random_(random) {}
 
     Candidate BestLead(const CandidateList& candidates);

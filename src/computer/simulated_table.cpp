@@ -48,11 +48,14 @@ void SimulatedTable::Announce(Candidate candidate) {
 void SimulatedTable::Play(Candidate candidate) {
     IndexedHand& hand = hands_[SeatToMove()];
     Announce(candidate);
-    if (candidate.cards == hand.All()) {
-        winnerMultiplier_ = WinnerCheck(hand.Cards(candidate.cards), turn_.currentTableHands.kind);
-    }
+    SimResultCheck(candidate, hand);
     hand.Remove(candidate.cards);
     smallestHand_ = std::min(smallestHand_, hand.size());
+}
+
+void SimulatedTable::SimResultCheck(Candidate play, const IndexedHand& hand) {
+    if (play.cards != hand.All()) return;
+    winnerMultiplier_ = WinnerCheck(hand.Cards(play.cards), turn_.currentTableHands.kind);
 }
 
 void SimulatedTable::AISimulation(Random& random, CandidateList& scratch) {

@@ -36,6 +36,9 @@ public:
     double NetPoints(rules::HandOrder seat) const;
 
 private:
+    /// Notes the winner's factors when the play just announced takes the whole hand.
+    void SimResultCheck(Candidate play, const rules::IndexedHand& hand);
+
     rules::PerSeat<rules::IndexedHand> hands_;
     rules::Turn turn_;
     int smallestHand_ = rules::kHandSize;

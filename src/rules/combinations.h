@@ -24,7 +24,7 @@ inline Positions RunStep(const IndexedHand& hand, int start, int steps) {
 /// Visits every run from the card at `start`, in every mix of suits.
 template <class Visit>
 void ForEachRun(const IndexedHand& hand, int start, Visit visit) {
-    if (!Has(hand.RunStarts(), start)) return;
+    if (!hand.HasStraight(start)) return;
     const Each seconds(RunStep(hand, start, 1));
     const Each thirds(RunStep(hand, start, 2));
     const Each fourths(RunStep(hand, start, 3));
@@ -44,7 +44,7 @@ void ForEachRun(const IndexedHand& hand, int start, Visit visit) {
 
 /// The straight flush from the card at `start`, which is one of the hand's `FlushRunStarts`.
 inline Run StraightFlushFrom(const IndexedHand& hand, int start) {
-    assert(Has(hand.FlushRunStarts(), start));
+    assert(hand.HasStraightFlush(start));
     Run run{At(start), hand[start]};
     for (int steps = 1; steps < 5; ++steps) {
         for (int position : Each(RunStep(hand, start, steps))) {
@@ -68,7 +68,7 @@ constexpr Positions FullHouseOf(int triple, int pair) {
 /// Visits the four of a kind at `start`, if there is one, once with each other card.
 template <class Visit>
 void ForEachFoak(const IndexedHand& hand, int start, Visit visit) {
-    if (!Has(hand.Fours(), start)) return;
+    if (!hand.HasFourOfAKind(start)) return;
     const Positions four = Stretch(start, 4);
     for (int kicker : Each(hand.All() & ~four)) visit(four | At(kicker));
 }

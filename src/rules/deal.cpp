@@ -29,14 +29,16 @@ HandOrder FavouredSeat(int room, float winRate, Random& random) {
     return HandOrder::Null;
 }
 
-Dealer::Dealer(HandOrder favoured) : favoured_(favoured) {
-    for (int value = 1; value <= kValueCount; ++value) {
-        for (int suit = 1; suit <= kSuitCount; ++suit) {
-            deck_.push_back({value, suit});
-            if (value >= kTen) highCards_.push_back({value, suit});
-        }
+Dealer::Deck Dealer::DeckGeneration(int lowestValue) {
+    Deck deck;
+    for (int value = lowestValue; value <= kValueCount; ++value) {
+        for (int suit = 1; suit <= kSuitCount; ++suit) deck.push_back({value, suit});
     }
+    return deck;
 }
+
+Dealer::Dealer(HandOrder favoured)
+    : deck_(DeckGeneration(kThree)), highCards_(DeckGeneration(kTen)), favoured_(favoured) {}
 
 DealtCard Dealer::DealCard(Random& random) {
     assert(!Finished());

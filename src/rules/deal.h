@@ -39,6 +39,9 @@ public:
 private:
     using Deck = FixedList<CardCode, kDeckSize>;
 
+    /// Every card from `lowestValue` up, by value and then by suit.
+    static Deck DeckGeneration(int lowestValue);
+
     Deck deck_;
     Deck highCards_;  ///< Always a subset of `deck_`.
     PerSeat<Hand> hands_;

@@ -13,19 +13,19 @@ void ForEachGroupAt(const IndexedHand& hand, int start, HandKind kind, Visit vis
     switch (kind) {
         case Single: visit(At(start)); break;
         case Pair:
-            if (Has(hand.Pairs(), start)) visit(Stretch(start, 2));
+            if (hand.HasPair(start)) visit(Stretch(start, 2));
             break;
         case Toak:
-            if (Has(hand.Triples(), start)) visit(Stretch(start, 3));
+            if (hand.HasThreeOfAKind(start)) visit(Stretch(start, 3));
             break;
         case Straight: ForEachRun(hand, start, [&](Run run) { visit(run.cards); }); break;
         case FullHouse:
-            if (!Has(hand.Triples(), start)) break;
+            if (!hand.HasThreeOfAKind(start)) break;
             for (int pair : Each(PairsBeside(hand, start))) visit(FullHouseOf(start, pair));
             break;
         case Foak: ForEachFoak(hand, start, visit); break;
         case StraightFlush:
-            if (Has(hand.FlushRunStarts(), start)) visit(StraightFlushFrom(hand, start).cards);
+            if (hand.HasStraightFlush(start)) visit(StraightFlushFrom(hand, start).cards);
             break;
         default: break;
     }

@@ -34,6 +34,13 @@ public:
     Positions RunStarts() const { return runStarts_; }
     Positions FlushRunStarts() const { return flushRunStarts_; }
 
+    /// Whether such a combination starts at `position`.
+    bool HasPair(int position) const { return Has(Pairs(), position); }
+    bool HasThreeOfAKind(int position) const { return Has(Triples(), position); }
+    bool HasFourOfAKind(int position) const { return Has(Fours(), position); }
+    bool HasStraight(int position) const { return Has(RunStarts(), position); }
+    bool HasStraightFlush(int position) const { return Has(FlushRunStarts(), position); }
+
     /// The cards at `positions`, in hand order.
     Hand Cards(Positions positions) const {
         Hand cards;

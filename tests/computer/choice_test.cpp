@@ -30,7 +30,7 @@ TEST(ChoosePlay, FollowsWithItsFirstCandidateUnlessItIsCareless) {
 }
 
 TEST(ChoosePlay, DefendsAgainstALastCardEvenWhenCareless) {
-    const Skill careless{.dumbChance = 100};
+    const Skill careless{.dumbCPU_Chance = 100};
     EXPECT_EQ(Chosen({"5a", "7a 9a Ka", kLongNorth, "Qc", kLongSouth}, 0, careless), "Ka");
     EXPECT_EQ(Chosen({"lead", "7a 9a 2a", kLongNorth, "Qc", kLongSouth}, 0, careless), "2a");
     EXPECT_EQ(Chosen({"lead", "7a 9a 9b Ka", kLongNorth, "Qc", kLongSouth}, 0, careless), "9a 9b");
