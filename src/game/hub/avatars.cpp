@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+/// A picture this wide or high is a stand-in for one that could not be had.
+constexpr int kStandInSide = 8;
+
 constexpr engine::Color Rgb(float red, float green, float blue) {
     return {red / 255, green / 255, blue / 255, 1};
 }
@@ -41,6 +44,12 @@ void DrawFrame(engine::Object& layer, const engine::TexturePtr& image, engine::C
 
 engine::TexturePtr MakePhoto(const engine::Picture& picture) {
     return std::make_shared<engine::Texture>(engine::ResizeBilinear(picture, kPhotoSide, kPhotoSide));
+}
+
+engine::TexturePtr PhotoFrom(const engine::WebRequest& download) {
+    const auto picture = download.error.empty() ? engine::DecodePicture(download.body) : std::nullopt;
+    if (!picture || picture->width == kStandInSide || picture->height == kStandInSide) return nullptr;
+    return MakePhoto(*picture);
 }
 
 void DefaultPhoto::Declare(engine::Fields& fields) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/net/web.h"
 
 namespace game {
 
@@ -12,6 +13,9 @@ inline constexpr int kPhotoSide = 129;
 
 /// A downloaded picture as a texture of that size.
 engine::TexturePtr MakePhoto(const engine::Picture& picture);
+
+/// The picture that a finished download brought; null when it brought no usable one.
+engine::TexturePtr PhotoFrom(const engine::WebRequest& download);
 
 /// Gives the picture on its object a default of its own, so that neighbours without photos differ.
 class DefaultPhoto final : public engine::Component {

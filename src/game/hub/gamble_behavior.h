@@ -20,9 +20,9 @@ public:
 
     virtual void RequestReturnToLobby() = 0;
     virtual void RequestReturnToGameplay() = 0;
-    /// The first button of a box at the table has been pressed.
+    /// A box at the table has been declined, other than the one that asks about leaving.
     virtual void PopUpButtonPressed(int index) = 0;
-    /// The opponents that were asked for, once all their pictures have arrived.
+    /// The opponents that were asked for, once all their pictures have arrived. They stay the hub's.
     virtual void CPUInfo(std::span<const CPUProfile> profiles) = 0;
 };
 

@@ -7,20 +7,13 @@ namespace game {
 namespace {
 
 constexpr std::size_t kMostDownloads = 4;
-/// A picture this wide or high is a stand-in for one that could not be had.
-constexpr int kStandInSide = 8;
-
-engine::TexturePtr PhotoFrom(const engine::WebRequest& download) {
-    const auto picture = download.error.empty() ? engine::DecodePicture(download.body) : std::nullopt;
-    if (!picture || picture->width == kStandInSide || picture->height == kStandInSide) return nullptr;
-    return MakePhoto(*picture);
-}
 
 }  // namespace
 
 void PhotoCache::Show(engine::SpriteRenderer& profile, const std::string& url) {
     std::erase_if(waiting_, [&](const Waiting& waiting) { return waiting.profile.Get() == &profile; });
-    if (const auto known = photos_.find(url); known != photos_.end()) return ShowPhoto(profile, known->second);
+    if (const auto known = photos_.find(url); known != photos_.end())
+        return ShowPhoto(profile, known->second);
 
     ShowPhoto(profile, nullptr);
     if (!url.empty() && url != hub_.Config().defaultPhotoUrl) waiting_.push_back({profile, url});
@@ -46,13 +39,16 @@ void PhotoCache::CollectArrivals() {
     for (const auto& [profile, url] : waiting_) {
         if (profile && photos_.contains(url)) ShowPhoto(*profile, photos_[url]);
     }
-    std::erase_if(waiting_, [this](const Waiting& waiting) { return !waiting.profile || photos_.contains(waiting.url); });
+    std::erase_if(waiting_, [this](const Waiting& waiting) {
+        return !waiting.profile || photos_.contains(waiting.url);
+    });
 }
 
 void PhotoCache::StartDownloads() {
     for (const auto& [profile, url] : waiting_) {
         if (downloads_.size() >= kMostDownloads) return;
-        if (!downloads_.contains(url) && profile->IsVisible()) downloads_[url] = hub_.GetEngine().GetWeb().Get(url);
+        if (!downloads_.contains(url) && profile->IsVisible())
+            downloads_[url] = hub_.GetEngine().GetWeb().Get(url);
     }
 }
 

@@ -81,12 +81,20 @@ std::string ModuleInterface::GetLanguage() const {
 }
 
 void ModuleInterface::GetCPUInfo(IGambleBehavior* module, int count) const {
-    constexpr char kObjectName[] = "StaticCoroutine";
     Keep(module);
-    engine::Object& parent = *hub_.gameManager_Obj;
-    if (!parent.Find(kObjectName))
-        hub_.GetEngine().GetWorld().Create(kObjectName, &parent).Add<OpponentProfiles>(hub_);
-    parent.Require<OpponentProfiles>(kObjectName).Request(count);
+    Opponents().Request(count);
+}
+
+void ModuleInterface::RandomUser(bool success) const {
+    Opponents().RandomUser(success);
+}
+
+void ModuleInterface::GenerateCPUName(std::size_t slot, std::vector<std::string>& names) const {
+    Opponents().GenerateCPUName(slot, names);
+}
+
+void ModuleInterface::GenerateCPUName(std::size_t slot, std::vector<vintrel::Friend>& users) const {
+    Opponents().GenerateCPUName(slot, users);
 }
 
 CPUProfile ModuleInterface::GetPlayerProfile() const {
@@ -95,6 +103,13 @@ CPUProfile ModuleInterface::GetPlayerProfile() const {
     player.Dress(hub_.GetEngine(), save.PlayerName, save.CurrentTitleLevel, save.CurrentAvatarFrame);
     player.SetPicture(hub_.selfTexture);
     return player;
+}
+
+OpponentProfiles& ModuleInterface::Opponents() const {
+    constexpr char kObjectName[] = "StaticCoroutine";
+    engine::Object& parent = *hub_.gameManager_Obj;
+    if (engine::Object* loader = parent.Find(kObjectName)) return loader->Require<OpponentProfiles>();
+    return hub_.GetEngine().GetWorld().Create(kObjectName, &parent).Add<OpponentProfiles>(hub_);
 }
 
 void ModuleInterface::Keep(IGambleBehavior* module) const {

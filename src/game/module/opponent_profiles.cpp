@@ -16,34 +16,25 @@ namespace {
 
 constexpr char kAnswer[] = "onRandomUserQuery";
 constexpr int kLevelSpread = 5;
-/// A picture with a side of this length stands for one that could not be had.
-constexpr int kFailedSide = 8;
-
-engine::TexturePtr PhotoOf(const engine::WebRequest& download) {
-    const auto picture = download.error.empty() ? engine::DecodePicture(download.body) : std::nullopt;
-    const bool usable = picture && picture->width != kFailedSide && picture->height != kFailedSide;
-    return usable ? MakePhoto(*picture) : nullptr;
-}
 
 }  // namespace
 
 OpponentProfiles::OpponentProfiles(GameManager& hub) : GameComponent(hub) {
-    Expose<bool>(kAnswer, [this](bool success) { OnRandomUsers(success); });
+    Expose<bool>(kAnswer, [this](bool success) { RandomUser(success); });
 }
 
 void OpponentProfiles::Request(int count) {
-    StopAllRoutines();
+    StopAll();
     cpuCounts_ = std::clamp(count, 0, kSlots);
-    if (!hub_.Backend().HasNetwork()) return OnRandomUsers(false);
+    if (!hub_.Backend().HasNetwork()) return RandomUser(false);
     hub_.isQuering = true;
     hub_.Gamble().QueryRandomUser({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()});
 }
 
-void OpponentProfiles::OnRandomUsers(bool success) {
-    StopAllRoutines();
+void OpponentProfiles::RandomUser(bool success) {
+    StopAll();
     hub_.gameManager_Obj->SendMessage(kAnswer, success);
     hub_.isQuering = true;
-    cpuTotal_ = cpuCounters_ = 0;
 
     std::vector<vintrel::Friend> users;
     if (success) users = hub_.Gamble().GetRandomUsers();
@@ -61,7 +52,7 @@ void OpponentProfiles::OnRandomUsers(bool success) {
 }
 
 void OpponentProfiles::GenerateCPUName(std::size_t slot, std::vector<std::string>& names) {
-    if (names.empty()) return;
+    if (slot >= cpuProfile_.size() || names.empty()) return;
     engine::Random& random = GetEngine().GetRandom();
     std::string name = TakeAny(names, random);
     const int playerLevel = hub_.gameSave.CurrentTitleLevel;
@@ -71,20 +62,32 @@ void OpponentProfiles::GenerateCPUName(std::size_t slot, std::vector<std::string
 }
 
 void OpponentProfiles::GenerateCPUName(std::size_t slot, std::vector<vintrel::Friend>& users) {
+    if (slot >= cpuProfile_.size() || users.empty()) return;
     const vintrel::Friend user = TakeAny(users, GetEngine().GetRandom());
     cpuProfile_[slot].Dress(GetEngine(), user.name, user.titleLevel, user.headFrame);
-    if (user.imageURL.empty() || user.imageURL == hub_.Config().defaultPhotoUrl) return;
+    DoCoroutine(user.imageURL, slot);
+}
+
+void OpponentProfiles::DoCoroutine(const std::string& address, std::size_t slot) {
+    if (address.empty() || address == hub_.Config().defaultPhotoUrl) return;
     ++cpuTotal_;
-    StartRoutine(LoadCPUProfile(user.imageURL, slot));
+    StartRoutine(LoadCPUProfile(address, slot));
+}
+
+void OpponentProfiles::StopAll() {
+    StopAllRoutines();
+    cpuTotal_ = cpuCounters_ = 0;
 }
 
 engine::Routine OpponentProfiles::LoadCPUProfile(std::string address, std::size_t slot) {
+    const std::string name = cpuProfile_[slot].name;
     const engine::WebRequestPtr download = GetEngine().GetWeb().Get(address);
     // Even an address that is refused at once is counted only after every slot is filled.
     do {
         co_await engine::NextFrame();
     } while (!download->done);
-    cpuProfile_[slot].SetPicture(PhotoOf(*download));
+    // The slot may have been given to someone else in the meantime.
+    if (cpuProfile_[slot].name == name) cpuProfile_[slot].SetPicture(PhotoFrom(*download));
     ++cpuCounters_;
     DeliverIfComplete();
 }

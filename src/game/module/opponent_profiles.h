@@ -20,11 +20,16 @@ public:
 
     /// Gives up the pictures of an earlier request, whose profile objects are used again.
     void Request(int count);
+    /// Fills the slots that were asked for: with the backend's users on success, else with invented people.
+    void RandomUser(bool success);
 
-private:
-    void OnRandomUsers(bool success);
+    /// Both take someone out of the list and put them in the slot; without either they do nothing.
     void GenerateCPUName(std::size_t slot, std::vector<std::string>& names);
     void GenerateCPUName(std::size_t slot, std::vector<vintrel::Friend>& users);
+
+private:
+    void DoCoroutine(const std::string& address, std::size_t slot);
+    void StopAll();
     engine::Routine LoadCPUProfile(std::string address, std::size_t slot);
     void DeliverIfComplete();
 

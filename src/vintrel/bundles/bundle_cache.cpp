@@ -50,7 +50,7 @@ fs::path BundleCache::Folder() const {
 
 fs::path BundleCache::FileOf(const Table& entry) const {
     return Folder() /
-           protocol::Sha256Hex(fmt::format("{} {} {}", entry.toInt("version"),
+           protocol::Sha256Hex(fmt::format("{} {} {}", entry.toLong("version"),
                                            runtime_.GetSetup().backendName, entry.toString("url")));
 }
 

@@ -1,6 +1,7 @@
 #include "vintrel/drop_in/vintrel_template.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/scene/component_types.h"
@@ -80,7 +81,11 @@ void VintrelTemplate::Awake() {
     isInstance_ = true;
     world.KeepAcrossLoads(GetObject());
     InitializeClient();
+}
 
+// Every reply needs a behaviour, so none can be called before the first is given.
+void VintrelTemplate::Adopt(IVintrelBehavior& behavior) {
+    if (std::exchange(gameBehavior_, &behavior)) return;
     ExposeLogin();
     ExposeDownload();
     ExposeLogout();
@@ -105,7 +110,7 @@ void VintrelTemplate::InitializeClient() const {
 }
 
 void VintrelTemplate::ActivateCheckVersion(IVintrelBehavior& behavior) {
-    gameBehavior_ = &behavior;
+    Adopt(behavior);
     Connect();
     checkVersion();
 }
@@ -127,17 +132,19 @@ void VintrelTemplate::ExposeLogin() {
 void VintrelTemplate::onCheckVersionSuccess() const {
     Vintrel& client = Client();
     gameBehavior_->setConnectingAnimation(false);
-    if (client.HasNetwork() && !client.IsBindingLoginID()) {
-        gameBehavior_->setConnectingAnimation(true);
-        return client.LoginAndBindID(GetObject(), "onLoginAndBindSuccess", "onLoginAndBindFailed");
-    }
+    if (client.HasNetwork() && !client.IsBindingLoginID()) return login();
     client.LoginPlatformOnBackground();
     gameBehavior_->setGameHasControl(true);
     gameBehavior_->onCheckVersionEnd();
 }
 
+void VintrelTemplate::login() const {
+    gameBehavior_->setConnectingAnimation(true);
+    Client().LoginAndBindID(GetObject(), "onLoginAndBindSuccess", "onLoginAndBindFailed");
+}
+
 void VintrelTemplate::ActivateDownloadAssetBundle(IVintrelBehavior& behavior) {
-    gameBehavior_ = &behavior;
+    Adopt(behavior);
     Connect();
     Client().CheckAssetBundleNeedDownloadOrUpdate(GetObject(), "onAssetBundleVersionCheckSuccess",
                                                   "onAssetBundleVersionCheckFailed");
@@ -167,20 +174,19 @@ void VintrelTemplate::ExposeDownload() {
 }
 
 void VintrelTemplate::ActivateMissionWall(IVintrelBehavior& behavior) {
-    gameBehavior_ = &behavior;
+    Adopt(behavior);
     behavior.setGameHasControl(false);
     if (!missionWall_) CreateMissionWall();
     behavior.customizeMissionWall(*missionWall_);
 }
 
 void VintrelTemplate::ActivateRating(IVintrelBehavior& behavior) {
-    gameBehavior_ = &behavior;
+    Adopt(behavior);
     Client().OpenAppURL();
     Invoke("onRateReward", kSecondsToRate);
 }
 
 void VintrelTemplate::onRateReward() {
-    if (!gameBehavior_) return;
     if (!missionWall_) {
         CreateMissionWall();
         missionWall_->GetObject().SetActive(false);
@@ -197,7 +203,6 @@ void VintrelTemplate::ExposeLogout() {
         gameBehavior_->setGameHasControl(true);
     };
     Expose("logout", [this] {
-        if (!gameBehavior_) return;
         gameBehavior_->setGameHasControl(false);
         Ask(getMessage("INFO_LOGOUT"), YesOrNo(), "onLogoutDoubleCheck");
     });

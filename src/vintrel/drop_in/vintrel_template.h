@@ -39,6 +39,7 @@ private:
 
     void Awake() override;
     void InitializeClient() const;
+    void Adopt(IVintrelBehavior& behavior);
 
     // Each exposes the replies through which one flow goes on.
     void ExposeLogin();
@@ -48,6 +49,7 @@ private:
 
     void checkVersion() const;
     void onCheckVersionSuccess() const;
+    void login() const;
     void onRateReward();
     void onErrorCodeHandle(int code) const;
     void onErrorDelete() const;

@@ -76,22 +76,22 @@ void Alliances::UpgradeAlliance(AnswerTarget target, const std::string& uid, con
         if (payload.Has("friendship")) ally->friendshipLevel = payload.toInt("friendship");
         if (payload.Has("upgrade_gem_cost")) ally->friendshipCost = payload.toInt("upgrade_gem_cost");
     };
-    trades_.tradeHttpRequest(std::move(target), Trade::UpgradeAlliance,
+    trades_.tradeHttpRequest(std::move(target), action::kAllianceUpgrade,
                              {{"uid", uid}, {"friendship", known ? known->friendshipLevel : 0}}, userData,
                              read);
 }
 
 void Alliances::RemoveAlliance(AnswerTarget target, const std::string& uid, const std::string& userData) {
-    trades_.tradeHttpRequest(std::move(target), Trade::RemoveAlliance, {{"uid", uid}}, userData);
+    trades_.tradeHttpRequest(std::move(target), action::kAllianceRemove, {{"uid", uid}}, userData);
 }
 
 void Alliances::GainGold(AnswerTarget target) {
-    trades_.tradeHttpRequest(std::move(target), Trade::GainGold, {}, "",
+    trades_.tradeHttpRequest(std::move(target), action::kAllianceCollectMoney, nlohmann::json::object(), "",
                              [this](const Table& payload) { gainedGold_ = payload.toDouble("money"); });
 }
 
 void Alliances::GainGem(AnswerTarget target) {
-    trades_.tradeHttpRequest(std::move(target), Trade::GainGem, {}, "",
+    trades_.tradeHttpRequest(std::move(target), action::kAllianceCollectGem, nlohmann::json::object(), "",
                              [this](const Table& payload) { gainedGem_ = payload.toInt("gem"); });
 }
 

@@ -15,8 +15,6 @@ namespace {
 
 namespace action = protocol::action;
 
-constexpr char KEY_BUILDING[] = "building";
-
 BuildingData parseBuildingData(const Table& info, const std::string& key, const engine::FrameTime& time) {
     const std::string next = key + "_next_level";
     const std::string second = key + "_next_next_level";
@@ -50,13 +48,13 @@ void Buildings::QueryBuildingInfo(AnswerTarget target) {
 
 void Buildings::UpgradeBuilding(AnswerTarget target, const std::string& building, const std::string& member,
                                 const std::string& userData) {
-    trades_.tradeHttpRequest(std::move(target), Trade::UpgradeBuilding,
+    trades_.tradeHttpRequest(std::move(target), action::kBuildingUpgrade,
                              {{KEY_BUILDING, building}, {"type", member}}, userData, setBuildingData());
 }
 
 void Buildings::UpgradeBuildingImmediately(AnswerTarget target, const std::string& building,
                                            const std::string& userData) {
-    trades_.tradeHttpRequest(std::move(target), Trade::UpgradeBuildingImmediately, {{KEY_BUILDING, building}},
+    trades_.tradeHttpRequest(std::move(target), action::kBuildingSpeedUp, {{KEY_BUILDING, building}},
                              userData, setBuildingData());
 }
 

@@ -35,6 +35,8 @@ struct BuildingData {
 /// The player's nine buildings. Every answer brings all of them anew.
 class Buildings {
 public:
+    static constexpr char KEY_BUILDING[] = "building";
+
     static constexpr char BUILDING_GOLD_BOX[] = "gold_box";
     static constexpr char BUILDING_GOLD_MINE[] = "gold_mine";
     static constexpr char BUILDING_TITLE[] = "badge";

@@ -129,7 +129,7 @@ void TimedEvents::ReadRound(Round& round, const Table& info) const {
     round.id = info.toInt("event_id");
     round.start = ReadWait(info, "start_time_left");
     round.end = ReadWait(info, "end_time_left");
-    const bool running = round.start.Remaining() == 0 && round.end.Remaining() > 0;
+    const bool running = info.toFloat("start_time_left") == 0 && info.toFloat("end_time_left") > 0;
     if (info.Has("current_rank")) round.ranking = ReadRanking(info, running ? "current" : "last");
 }
 

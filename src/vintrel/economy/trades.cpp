@@ -25,7 +25,7 @@ constexpr char kQueueKey[] = "trade";
 struct Kind {
     /// Part of the stored key.
     const char* name;
-    const char* action;
+    std::string_view action;
     /// The field that names the target, if there is one.
     const char* subTypeField;
     std::string_view ticketRefused;
@@ -57,66 +57,92 @@ const Kind& KindOf(Trade tradeType) {
     return kKinds.at(static_cast<std::size_t>(tradeType));
 }
 
+/// Null for an action that is no trade.
+const Kind* FindKind(std::string_view actionName) {
+    const auto kind = std::ranges::find(kKinds, actionName, &Kind::action);
+    return kind == kKinds.end() ? nullptr : &*kind;
+}
+
 std::string KeyOf(Trade tradeType, const std::string& subType) {
     return KindOf(tradeType).name + subType;
 }
 
 }  // namespace
 
-/// A trade as its caller asked for it, under whatever ticket.
+/// A trade as its caller asked for it, with the ticket of its latest try.
 struct Trades::Order {
     const Kind& kind;
     std::string key;
-    json fields;
+    json request;
     std::string userData;
     std::function<void(const Table&)> read;
+    std::string ticket;
+    int triesLeft = kTicketTries;
 };
 
 bool Trades::HasUnaccomplishedTrade(Trade tradeType, const std::string& subType) const {
     return Entry(KeyOf(tradeType, subType)).IsValid();
 }
 
-void Trades::tradeHttpRequest(AnswerTarget target, Trade tradeType, json fields, const std::string& userData,
-                              std::function<void(const Table&)> read) {
-    const Kind& kind = KindOf(tradeType);
-    const std::string subType = kind.subTypeField ? fields.at(kind.subTypeField).get<std::string>() : "";
-    DataPack& pack = requests_.NewPack(std::move(target));
-    if (HasUnaccomplishedTrade(tradeType, subType)) return pack.callback(false);
-    Attempt(pack, {kind, KeyOf(tradeType, subType), std::move(fields), userData, std::move(read)},
-            kTicketTries);
+Trade Trades::generateAction(const std::string& action) const {
+    if (const Kind* kind = FindKind(action)) return static_cast<Trade>(kind - kKinds.data());
+    requests_.Client().DebugLog("generateAction failed, action " + action +
+                                " is not defined with Trade action");
+    return Trade::UpgradeBuilding;
 }
 
-void Trades::Attempt(DataPack& pack, const Order& order, int triesLeft) {
+std::string Trades::getSubType(json request) const {
+    const Vintrel& client = requests_.Client();
+    const Kind* kind = FindKind(Table(request, client).toString("action"));
+    if (!kind || !kind->subTypeField) return {};
+    return Table(client.GeneratePayload(request), client).toString(kind->subTypeField);
+}
+
+void Trades::tradeHttpRequest(AnswerTarget target, const char* action, const json& fields,
+                              const std::string& userData, std::function<void(const Table&)> read) {
+    json request = requests_.Client().NewRequest(action, fields);
+    const Trade tradeType = generateAction(action);
+    const std::string subType = getSubType(request);
+    DataPack& pack = requests_.NewPack(std::move(target));
+    if (HasUnaccomplishedTrade(tradeType, subType)) return pack.callback(false);
+    Attempt(pack,
+            {KindOf(tradeType), KeyOf(tradeType, subType), std::move(request), userData, std::move(read)});
+}
+
+void Trades::Attempt(DataPack& pack, Order order) {
     Vintrel& client = requests_.Client();
-    const std::string ticket = client.RandomString32();
+    --order.triesLeft;
+    order.ticket = client.RandomString32();
+    client.GeneratePayload(order.request)["ticket_id"] = order.ticket;
     ChangeQueue([&](json& queue) {
-        queue[order.key] = {{"ticket", ticket}};
+        queue[order.key] = {{"ticket", order.ticket}};
         if (!order.userData.empty()) queue[order.key]["user_data"] = order.userData;
     });
 
-    pack.onRefusal = [this, &pack, order, ticket, triesLeft](const std::string& text) {
-        if (std::ranges::count(kTradeRefusals, text) > 0) {
-            deleteTradeAndCallback(pack, order.key, ticket, false);
-        } else if (text != order.kind.ticketRefused) {
-            return false;
-        } else if (triesLeft > 1 && IsRecorded(order.key, ticket)) {
-            Attempt(pack, order, triesLeft - 1);
-        } else {
-            pack.callback(false);
-        }
-        return true;
-    };
-    const auto send = [this, &client, &pack, order, ticket] {
-        json fields = order.fields;
-        fields["ticket_id"] = ticket;
-        pack.Send(client.NewRequest(order.kind.action, fields),
-                  [this, &pack, order, ticket](const Table& payload) {
-                      if (order.read) order.read(payload);
-                      deleteTradeAndCallback(pack, order.key, ticket, true);
-                  });
-    };
-    client.UploadGameData(pack.Then(send),
-                          [fail = pack.Then([&pack] { pack.callback(false); })](ErrorCode) { fail(); });
+    const auto onTradeUploadDataFailed = pack.Then([&pack] { pack.callback(false); });
+    client.UploadGameData(pack.Then([this, &pack, order] { onTradeUploadDataSuccess(pack, order); }),
+                          [onTradeUploadDataFailed](ErrorCode) { onTradeUploadDataFailed(); });
+}
+
+void Trades::onTradeUploadDataSuccess(DataPack& pack, const Order& order) {
+    pack.onRefusal = [this, &pack, order](const std::string& text) { return OnRefusal(pack, order, text); };
+    pack.Send(order.request, [this, &pack, order](const Table& payload) {
+        if (order.read) order.read(payload);
+        deleteTradeAndCallback(pack, order.key, order.ticket, true);
+    });
+}
+
+bool Trades::OnRefusal(DataPack& pack, const Order& order, const std::string& text) {
+    if (std::ranges::count(kTradeRefusals, text) > 0) {
+        deleteTradeAndCallback(pack, order.key, order.ticket, false);
+    } else if (text != order.kind.ticketRefused) {
+        return false;
+    } else if (order.triesLeft > 0 && IsRecorded(order.key, order.ticket)) {
+        Attempt(pack, order);
+    } else {
+        pack.callback(false);
+    }
+    return true;
 }
 
 void Trades::AccomplishTrade(AnswerTarget target, Trade tradeType, const std::string& subType) {

@@ -53,8 +53,13 @@ public:
     /// No answer fills this one; a trade's user data comes back in its `TradeInfo`.
     std::string GetLatestTradeUserData() const { return {}; }
 
+    /// The kind of an action; one that is no trade is logged, and counts as `UpgradeBuilding`.
+    Trade generateAction(const std::string& action) const;
+    /// The building or the ally that a trade's request table names; "" for any other.
+    std::string getSubType(nlohmann::json request) const;
+
     /// For the service's own subjects: records and sends a trade, and lets `read` have its answer.
-    void tradeHttpRequest(AnswerTarget target, Trade tradeType, nlohmann::json fields,
+    void tradeHttpRequest(AnswerTarget target, const char* action, const nlohmann::json& fields,
                           const std::string& userData, std::function<void(const Table&)> read = {});
 
 protected:
@@ -63,7 +68,9 @@ protected:
 private:
     struct Order;
 
-    void Attempt(DataPack& pack, const Order& order, int triesLeft);
+    void Attempt(DataPack& pack, Order order);
+    void onTradeUploadDataSuccess(DataPack& pack, const Order& order);
+    bool OnRefusal(DataPack& pack, const Order& order, const std::string& text);
     void onAccomplishCallback(DataPack& pack, TradeInfo info, const std::string& ticket, const Table& status);
     void deleteTradeAndCallback(DataPack& pack, const std::string& key, const std::string& ticket,
                                 bool isSuccess);

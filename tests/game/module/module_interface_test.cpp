@@ -123,6 +123,16 @@ TEST_F(OutsideModule, GetsOtherPlayersOnceEveryPictureHasArrivedOrFailed) {
         EXPECT_NE(opponent.frameColors[0], opponent.frameColors[1]);
     }
     EXPECT_EQ(std::ranges::count(module.opponents, 77, &CPUProfile::level), 3);
+
+    // A picture that is still on its way does not go to whoever has taken the slot.
+    std::vector<vintrel::Friend> users{{.name = "Late", .imageURL = server.url + "200"}};
+    std::vector<std::string> names{"Invented"};
+    lobby.GenerateCPUName(0, users);
+    lobby.GenerateCPUName(6, names);
+    lobby.GenerateCPUName(0, names);
+    player.WaitUntil("the download", [&] { return module.heard.size() == 2; });
+    EXPECT_EQ(module.opponents[0].name, "Invented");
+    EXPECT_FALSE(module.opponents[0].profileSprite);
 }
 
 TEST_F(OutsideModule, BorrowsTheSettingsAndTheBoxAtTheTableAndReturnsToTheLobby) {

@@ -41,7 +41,7 @@ std::vector<fs::path> CachedFiles(Device& device) {
 }
 
 /// Lists each address under its own name as the key.
-void List(Gateway& gateway, const std::vector<std::pair<std::string, int>>& bundles) {
+void List(Gateway& gateway, const std::vector<std::pair<std::string, std::int64_t>>& bundles) {
     std::string rows;
     for (const auto& [url, version] : bundles) {
         rows += fmt::format(R"({2}{{"key":"{0}","url":"{0}","version":{1}}})", url, version,
@@ -91,19 +91,21 @@ TEST(Bundles, ComeFromTheRealServerAndLoadAfterARestartWithoutIt) {
 }
 
 TEST(Bundles, OnlyWhatIsNewOrDamagedIsDownloadedAgain) {
+    // A version may be a time in milliseconds.
+    constexpr std::int64_t kStamp = 1'800'000'000'000;
     Gateway gateway;
     Device device(gateway.Url());
     EXPECT_FALSE(NeedsUpdate(device));
     gateway.Answer("/a", Archive(Member("text", "first")));
     gateway.Answer("/b", Archive(""));
-    List(gateway, {{"/a", 1}});
+    List(gateway, {{"/a", kStamp}});
     Update(device);
-    List(gateway, {{"/a", 1}, {"/b", 1}});
+    List(gateway, {{"/a", kStamp}, {"/b", 1}});
     Update(device);
     EXPECT_EQ(gateway.Seen("/a").size(), 1U);
 
     gateway.Answer("/a", Archive(Member("text", "second")));
-    List(gateway, {{"/a", 2}, {"/b", 1}});
+    List(gateway, {{"/a", kStamp + 1}, {"/b", 1}});
     Update(device);
     EXPECT_EQ(CachedFiles(device).size(), 2U);
     for (const fs::path& file : CachedFiles(device)) fs::resize_file(file, 100);

@@ -166,6 +166,19 @@ TEST_F(DropInTrouble, AFailedListLetsTheGameGoOnButADeclinedDownloadEndsIt) {
     EXPECT_TRUE(device.engine->QuitRequested());
 }
 
+TEST_F(DropInTrouble, RepliesWaitForABehaviourAndTheLastOneGivenHearsThem) {
+    for (const char* reply : {"logout", "onCheckVersionSuccess", "onUploadFailed", "onRateReward"})
+        flow.GetObject().SendMessage(reply);
+
+    StandInGame first;
+    flow.ActivateRating(first);
+    flow.ActivateMissionWall(game);
+    EXPECT_FALSE(game.hasControl);
+    device.engine.Run(2.1F);
+    EXPECT_THAT(game.calls, ElementsAre("wall", "wall", "reward 0"));
+    EXPECT_TRUE(first.calls.empty());
+}
+
 TEST_F(DropInTrouble, LoggingOutAsksAgainWhenTheUploadFails) {
     CheckVersion();
     const auto logOut = [&] {

@@ -139,6 +139,20 @@ TEST_F(Economy, AlliesAreFoundRaisedCollectedFromAndRemoved) {
     EXPECT_FALSE(Do(&VintrelGamble::RemoveAlliance, Uid(bob), ""));
 }
 
+TEST_F(Economy, ATradeUnderWayBlocksOnlyItsOwnKindAndTarget) {
+    for (const char* building : {"gold_box", "gem_box", "gold_box"})
+        Ada().UpgradeBuilding(Target(), building, "normal");
+    EXPECT_FALSE(ada.Take<bool>()) << "the repeated one, at once";
+    const nlohmann::json queue = ada->GetAppendData("gambleData")["trade"];
+    EXPECT_TRUE(queue.contains("UpgradeBuildinggold_box") && queue.contains("UpgradeBuildinggem_box"));
+    ASSERT_TRUE(ada.RunUntil([&] { return ada.heard["ok"].size() == 2; }));
+    for (const std::any& answer : ada.heard["ok"]) EXPECT_TRUE(std::any_cast<bool>(answer));
+
+    EXPECT_EQ(Ada().generateAction("system_ping"), Trade::UpgradeBuilding);
+    EXPECT_THAT(ada.host.log, HasSubstr("generateAction failed, action system_ping"));
+    EXPECT_EQ(Ada().getSubType(ada->NewRequest("alliance_request_send", {{"uid", "7"}})), "");
+}
+
 TEST_F(Economy, ATradeWhoseAnswerWasLostIsSettledOnceAfterARestart) {
     Ally();
     gateway.LoseAnswers("alliance_collect_money");
