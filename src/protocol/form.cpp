@@ -13,17 +13,6 @@ bool NeedsEscape(char c) {
     return !alphanumeric && c != '-' && c != '.' && c != '_' && c != '~';
 }
 
-void AppendEscaped(std::string& body, std::string_view text) {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (NeedsEscape(c))
-            body += {'%', kDigits[byte / 16], kDigits[byte % 16]};
-        else
-            body += c;
-    }
-}
-
 std::optional<std::string> Unescape(std::string_view text) {
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -71,13 +60,24 @@ bool HasValidSignature(const Form& form, std::string_view hashKey) {
     return given != form.end() && SecretsEqual(given->second, Signature(form, hashKey));
 }
 
+std::string UrlEscaped(std::string_view text) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (NeedsEscape(c))
+            escaped += {'%', kDigits[byte / 16], kDigits[byte % 16]};
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 std::string EncodeForm(const Form& form) {
     std::string body;
     for (const auto& [key, value] : form) {
         if (!body.empty()) body += '&';
-        AppendEscaped(body, key);
-        body += '=';
-        AppendEscaped(body, value);
+        body += UrlEscaped(key) + '=' + UrlEscaped(value);
     }
     return body;
 }

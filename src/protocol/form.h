@@ -25,6 +25,9 @@ Form Signed(Form form, std::string_view hashKey);
 
 bool HasValidSignature(const Form& form, std::string_view hashKey);
 
+/// The text as it may stand in an address or a form; a space becomes "%20".
+std::string UrlEscaped(std::string_view text);
+
 /// The body of a form post.
 std::string EncodeForm(const Form& form);
 

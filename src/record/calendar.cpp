@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include <fmt/core.h>
+
 namespace record {
 namespace {
 
@@ -40,6 +42,10 @@ Timestamp LocalHour(Timestamp now, int daysLater, int hour) {
 
 Timestamp LocalMidnight(Timestamp now, int daysLater) {
     return LocalHour(now, daysLater, 0);
+}
+
+std::string CountdownText(std::int64_t seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }
 
 }  // namespace record

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace record {
 
@@ -28,5 +29,8 @@ Timestamp LocalHour(Timestamp now, int daysLater, int hour);
 
 /// The midnight that begins the day `daysLater` days after that of `now`.
 Timestamp LocalMidnight(Timestamp now, int daysLater = 0);
+
+/// A waiting time as "01:02:05". Whole days are left out.
+std::string CountdownText(std::int64_t seconds);
 
 }  // namespace record

@@ -36,4 +36,8 @@ int CurrentLevel(double coins) {
     return std::max(1, static_cast<int>(tooDear - rooms.begin()));
 }
 
+double NextRoomMinimum(double coins) {
+    return Room(CurrentLevel(coins) + 1).condition;
+}
+
 }  // namespace record

@@ -25,4 +25,7 @@ const LevelInfo& Room(int number);
 /// The number of the dearest room whose minimum these coins reach, and 1 when they reach none.
 int CurrentLevel(double coins);
 
+/// The minimum of the room above that one, or the last room's own. Gifts and exchanges are measured by it.
+double NextRoomMinimum(double coins);
+
 }  // namespace record

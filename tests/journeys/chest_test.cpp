@@ -1,4 +1,3 @@
-#include "game/lobby/chest/chest_view.h"
 #include "lobby_journey.h"
 #include "vintrel/vintrel_gamble.h"
 
@@ -17,11 +16,6 @@ protected:
     double Coins() const { return player.Save().Currency; }
     vintrel::VintrelGamble& Gamble() const { return player.Hub().Gamble(); }
 };
-
-TEST(ChestCountdown, ShowsHoursWithoutDays) {
-    EXPECT_EQ(game::CountdownText(3725.9F), "01:02:05");
-    EXPECT_EQ(game::CountdownText(90'000), "01:00:00");
-}
 
 TEST_F(ChestJourney, AChestPaysOnceUntilItsTimeHasRunOut) {
     OpenPage();

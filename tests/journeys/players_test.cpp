@@ -3,6 +3,7 @@
 #include "lobby_journey.h"
 #include "server/server.h"
 #include "vintrel/vintrel_gamble.h"
+#include "game/lobby/players/leaderboards_manager.h"
 
 namespace drive {
 namespace {
@@ -60,6 +61,9 @@ TEST(SharedServerJourney, TwoPlayersSeeEachOtherAndRedeemAnInvitationUntilTheSer
     server.reset();
     SendCode(host, guest.Hub().Gamble().GetInviteCode());
     host.WaitForBox();
+    host.Tap("btn_pop_No");
+    EXPECT_FALSE(host.Shows("Code not accepted"));
+    EXPECT_TRUE(host.CanTap("btn_Confirm")) << "the code waits for another try";
     ReachMenu(host);
     host.Tap("btn_menu_LeaderboardsPage");
     host.WaitForBox();
@@ -97,6 +101,23 @@ TEST_F(PlayersJourney, ARowOpensItsPlayersCardAndPage) {
     player.Wait(0.3F);
     EXPECT_TRUE(player.Listens(CurrentScene::Leaderboard));
     EXPECT_TRUE(player.CanTap("btn_Coin"));
+}
+
+TEST_F(PlayersJourney, ARankingOfTitlesShowsTheirNames) {
+    OpenRankings(player);
+    vintrel::Players::Ranking ranking;
+    for (const double title : {35.0, 2.0, 1e300, 1.5}) ranking.rankingDatas.emplace_back().value = title;
+    player.Hub().leaderboards_Manager->ResetList(game::Tab::Title, ranking);
+    EXPECT_TRUE(player.Shows("Dragon") && player.Shows("Apprentice"));
+    EXPECT_FALSE(player.Shows("Newcomer"));
+}
+
+TEST_F(PlayersJourney, OfflineACodeIsKeptAndThePlayerToldWhy) {
+    Enter(player, CurrentScene::Friend);
+    player.Game().Host().SetConduct({.offline = true});
+    SendCode(player, "ABCDEF");
+    Answer("out of reach");
+    EXPECT_TRUE(player.Shows("ABCDEF") && player.CanTap("btn_Confirm"));
 }
 
 TEST_F(PlayersJourney, TenFriendsEarnTheExtraRewardAndTheLastCanBeReached) {

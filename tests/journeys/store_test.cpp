@@ -34,6 +34,14 @@ protected:
     }
 };
 
+TEST_F(StoreJourney, TheFrontPageScrollsByOneCard) {
+    OpenStore(player);
+    player.Drag("btn_purchase_Other", {-600, 0});
+    player.Wait(2);
+    EXPECT_EQ(player.Hub().currentPurchasePage, game::Page::MainPurchase);
+    EXPECT_FLOAT_EQ(FindActive(player.Engine(), "Main/List/Anchor").at(0)->LocalPosition().x, -4.45F);
+}
+
 TEST_F(StoreJourney, TwoHundredDiamondsBuyTheNextRoomsMinimum) {
     Open("Coin", 200);
     player.Tap("1/btn_Exchange");

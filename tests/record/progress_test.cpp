@@ -83,5 +83,10 @@ TEST(Purchases, AdRemovalRunsOutOnlyForThoseWhoNeverPaid) {
     EXPECT_EQ(paying.removeAds, kForGood);
 }
 
+TEST(Calendar, ACountdownShowsHoursWithoutDays) {
+    EXPECT_EQ(CountdownText(3725), "01:02:05");
+    EXPECT_EQ(CountdownText(90'000), "01:00:00");
+}
+
 }  // namespace
 }  // namespace record

@@ -11,6 +11,7 @@
 #include "record/amount_text.h"
 #include "record/currencies.h"
 #include "vintrel/vintrel.h"
+#include "game/hub/titles.h"
 
 namespace game {
 namespace {
@@ -70,9 +71,9 @@ void TitleCheck(GameManager& hub) {
     double coins = 0;
     double diamonds = 0;
     for (int title = 1; title <= hub.gameSave.CurrentTitle; ++title) {
-        const std::string key = fmt::format("Title_{}", title);
-        coins += static_cast<double>(hub.texts.Integer("Title", key, "Coin"));
-        diamonds += static_cast<double>(hub.texts.Integer("Title", key, "Diamond"));
+        const TitlePrice price = PriceOfTitle(hub.texts, title);
+        coins += price.coins;
+        diamonds += price.diamonds;
     }
     if (coins > 0) CoinUpdate(hub, coins, Save::No);
     if (diamonds > 0) DiamondUpdate(hub, static_cast<int>(diamonds), Save::No);

@@ -7,6 +7,7 @@
 #include "record/amount_text.h"
 #include "record/currencies.h"
 #include "vintrel/vintrel.h"
+#include "game/hub/titles.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,7 @@ void CurrencyUpdate(GameManager& hub) {
 }
 
 float GetCurrentTitleBonus(const GameManager& hub) {
-    return hub.texts.Decimal("Title", fmt::format("Title_{}", hub.gameSave.CurrentTitle), "Effect");
+    return BonusOfTitle(hub.texts, hub.gameSave.CurrentTitle);
 }
 
 }  // namespace game

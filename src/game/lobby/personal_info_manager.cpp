@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include <fmt/core.h>
-#include <utf8.h>
 
 #include "engine/graphics/text_mesh.h"
 #include "game/hub/avatars.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/progress.h"
-#include "game/lobby/chest/chest_view.h"
 #include "game/lobby/frame/widgets.h"
 #include "record/amount_text.h"
+#include "game/lobby/players/player_view.h"
 
 namespace game {
 namespace {
@@ -39,38 +37,22 @@ constexpr engine::Color kGold{246 / 255.0F, 203 / 255.0F, 16 / 255.0F, 1};
 /// Dimmed, but still readable on the row.
 constexpr engine::Color kDormant{0.62F, 0.59F, 0.7F, 1};
 
-float NameFontSize(const std::string& name) {
-    const std::string valid = utf8::replace_invalid(name);
-    const auto characters = static_cast<float>(utf8::distance(valid.begin(), valid.end()));
-    return std::clamp(40 - characters, 25.0F, 35.0F);
-}
-
 void DrawPlayer(const GameManager& hub, engine::Object& panel) {
     const GameSave& save = hub.gameSave;
     auto& photo = panel.Require<engine::SpriteRenderer>("Profile");
     ShowPhoto(photo, hub.selfTexture);
     ChangeAvatarFrame(photo, save.CurrentAvatarFrame);
-    SetText(panel, "Name", save.PlayerName);
-    panel.Require<engine::TextMesh>("Name").SetFontSize(NameFontSize(save.PlayerName));
+    ShowFullName(panel, save.PlayerName);
 
     const LevelProgress progress = ProgressInLevel(hub, save.CurrentTitleLevel, save.CurrentTitleLevelExp);
     SetText(panel, "Level", std::to_string(save.CurrentTitleLevel));
-    panel.Require<engine::SpriteRenderer>("Experience/Fill").SetClipRect({0, 0, progress.Share(), 1});
+    SetFill(panel, "Experience", progress.Share());
     SetText(panel, "Experience/Percentage", record::GroupedNumber(progress.gained) + "/" + record::GroupedNumber(progress.needed));
-}
-
-void DrawRecord(const GameManager& hub, engine::Object& plate) {
-    const GameSave& save = hub.gameSave;
-    const auto played = static_cast<float>(save.Achievement_Played);
-    const float rate = played > 0 ? static_cast<float>(save.Achievement_Win) / played * 100 : 0;
-    SetText(plate, "Win", std::to_string(save.Achievement_Win) + hub.texts.Other("Win"));
-    SetText(plate, "Lost", std::to_string(save.Achievement_Lost) + hub.texts.Other("Lost"));
-    SetText(plate, "WinRate", fmt::format("{} % {}", std::lround(rate), hub.texts.Other("WinRate")));
 }
 
 std::string TimerText(const Texts& texts, std::chrono::seconds left) {
     const auto days = std::chrono::floor<std::chrono::days>(left);
-    return fmt::format("{} {}  {}", days.count(), texts.Other("Personal_Day"), CountdownText(static_cast<float>((left - days).count())));
+    return fmt::format("{} {}  {}", days.count(), texts.Other("Personal_Day"), record::CountdownText(left.count()));
 }
 
 void BuffUpdate(const GameManager& hub, engine::Object& row, record::Timestamp end) {
@@ -116,8 +98,7 @@ void PersonalInfoManager::Initialization() {
 
     engine::Object& group = GetObject().Require("Details/Group");
     group.SetLocalPosition({0, hub_.IsChinese() ? 1 : 0.5F, 0});
-    SetText(group, "Coins/Amount", record::CurrencyType(save.Currency));
-    DrawRecord(hub_, group.Require("Record"));
+    ShowRecord(group, {.coin = save.Currency, .plays = save.Achievement_Played, .wins = save.Achievement_Win}, hub_.texts);
     BuffCheck();
 
     SetShown(GetObject(), "Details/Voices", hub_.IsChinese());

@@ -11,6 +11,8 @@ public:
 
     void Initialization() override;
     void UpdateInformation() override { BuffCheck(); }
+    /// Halts its entry or exit clip where it is.
+    void Stop() { Clips().Stop(); }
 
 private:
     void Awake() override;

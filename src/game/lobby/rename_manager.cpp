@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <utf8.h>
-
-#include "engine/graphics/text_mesh.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/wallet.h"
 #include "game/lobby/frame/widgets.h"
@@ -16,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr int kRenamePrice = 250;
+constexpr float kTypedNameSize = 50;
 
 constexpr BoxKind kFreeChange{1};
 constexpr BoxKind kPaidChange{2};
@@ -23,10 +21,6 @@ constexpr BoxKind kChangeFailed{3};
 constexpr BoxKind kCannotPayChange{4};
 constexpr BoxKind kChanged{5};
 constexpr BoxKind kSameName{6};
-
-float TypedNameSize(const std::string& name) {
-    return std::min(50.0F, 55 - static_cast<float>(utf8::distance(name.begin(), name.end())));
-}
 
 }  // namespace
 
@@ -65,9 +59,7 @@ void RenameManager::Close() {
 
 void RenameManager::ShowName(std::string name) {
     typedName_ = std::move(name);
-    auto& text = GetObject().Require<engine::TextMesh>("InputField/Name");
-    text.SetText(typedName_);
-    text.SetFontSize(TypedNameSize(typedName_));
+    SetName(GetObject(), "InputField/Name", typedName_, kTypedNameSize);
     SetShown(GetObject(), "InputField/TapToType", typedName_.empty());
 }
 

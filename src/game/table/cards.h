@@ -5,10 +5,10 @@
 #include "engine/scene/object.h"
 #include "game/hub/states.h"
 #include "rules/card_code.h"
+#include "game/hub/card_pool.h"
 
 namespace game {
 
-inline constexpr const char* kCardPool = "CardSpawner";
 inline constexpr const char* kCardPrefab = "Card";
 
 /// The body of a pooled card: the child "Card" of the object that places it.

@@ -7,6 +7,7 @@
 #include "protocol/action_names.h"
 #include "vintrel/gamble/gamble_requests.h"
 #include "vintrel/vintrel.h"
+#include "vintrel/gamble/data_pack.h"
 
 namespace vintrel {
 
@@ -25,9 +26,15 @@ void Invitations::QueryGambleInvite(AnswerTarget target) {
 }
 
 void Invitations::GambleInvite(AnswerTarget target, const std::string& inviteCode) {
-    requests_.httpRequest(std::move(target), requests_.Client().NewRequest(action::kInviteCodeSend, {{"invite_code", inviteCode}}), [this](const Table&) {
+    codeRefused_ = false;
+    DataPack& pack = requests_.NewPack(std::move(target));
+    pack.onRefusal = [this](const std::string&) {
+        codeRefused_ = true;
+        return false;
+    };
+    pack.Send(requests_.Client().NewRequest(action::kInviteCodeSend, {{"invite_code", inviteCode}}), [this, &pack](const Table&) {
         alreadyInvited_ = true;
-        return true;
+        pack.callback(true);
     });
 }
 

@@ -24,6 +24,8 @@ public:
     const std::string& GetInviteCode() const { return code_; }
     /// Whether the player has entered somebody's code.
     bool IsAlreadyInvited() const { return alreadyInvited_; }
+    /// Whether the last code that was sent reached the backend and was turned down.
+    bool WasCodeRefused() const { return codeRefused_; }
     /// Rewards not yet claimed.
     int GetInviteRewardCount() const { return unclaimed_; }
     /// Rewards handed out by the last claim.
@@ -38,6 +40,7 @@ private:
     GambleRequests& requests_;
     std::string code_;
     bool alreadyInvited_ = false;
+    bool codeRefused_ = false;
     int unclaimed_ = 0;
     int received_ = 0;
     int extra_ = 0;

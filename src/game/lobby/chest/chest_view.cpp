@@ -1,19 +1,13 @@
 #include "game/lobby/chest/chest_view.h"
 
-#include <fmt/core.h>
-
 #include "engine/clips/animation.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/object.h"
 #include "game/lobby/frame/widgets.h"
 #include "record/amount_text.h"
+#include "record/calendar.h"
 
 namespace game {
-
-std::string CountdownText(float seconds) {
-    const auto whole = static_cast<std::int64_t>(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
-}
 
 bool ChestView::IsOpening() const {
     return root_->Require<engine::Animation>().IsPlaying("Chest_Open");
@@ -26,8 +20,8 @@ void ChestView::Reset(double coins, int coinLevel) {
     SetShown(*root_, "Closed", true);
     SetShown(*root_, "Opened", false);
     SetShown(*root_, "Effects", false);
-    SetSprite(*root_, "Reward/Coin", fmt::format("s_coin_{}", coinLevel));
-    SetText(*root_, "Reward/Text", record::CurrencyType(coins));
+    SetCoin(*root_, "Amount/Icon", coinLevel);
+    SetAmount(*root_, "Amount", record::CurrencyType(coins));
 }
 
 void ChestView::SetLocked(bool locked) {
@@ -46,12 +40,12 @@ void ChestView::ShowCooldown(float seconds, const std::string& prompt) {
     const bool ready = state_ == ChestState::CanOpen;
     SetShown(*root_, "Glow", ready && !locked_);
     SetShown(*root_, "Counter/Clock", !ready);
-    SetText(*root_, "Counter/Text", ready ? prompt : CountdownText(seconds));
+    SetText(*root_, "Counter/Text", ready ? prompt : record::CountdownText(static_cast<std::int64_t>(seconds)));
 }
 
 void ChestView::Open(double coins) {
     state_ = ChestState::Opened;
-    SetText(*root_, "Reward/Text", record::CurrencyType(coins));
+    SetAmount(*root_, "Amount", record::CurrencyType(coins));
     auto& clips = root_->Require<engine::Animation>();
     clips.Play("Chest_Open");
     clips.PlayQueued("Chest_Sparkle");

@@ -12,9 +12,6 @@ namespace game {
 
 enum class ChestState { CanOpen, Opened, Closed };
 
-/// A waiting time as "01:02:05". Whole days are left out.
-std::string CountdownText(float seconds);
-
 /// One chest of the chest page, with its coins and its countdown.
 class ChestView {
 public:

@@ -4,11 +4,12 @@
 
 #include "engine/engine.h"
 #include "engine/scene/pool.h"
+#include "game/hub/card_pool.h"
 
 namespace game {
 
 void SpawnCards(engine::Object& anchor, std::string_view prefab, int count) {
-    engine::Pool& pool = anchor.GetEngine().GetPool("CardSpawner");
+    engine::Pool& pool = anchor.GetEngine().GetPool(kCardPool);
     for (int i = 0; i < count; ++i) {
         engine::Object& card = pool.Spawn(prefab, anchor);
         card.SetName(std::to_string(i + 1));

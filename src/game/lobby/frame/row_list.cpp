@@ -7,11 +7,11 @@
 #include "engine/engine.h"
 #include "engine/scene/mask.h"
 #include "engine/scene/pool.h"
+#include "game/hub/card_pool.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kRowPool = "CardSpawner";
 constexpr float kRowMargin = 0.5F;
 
 }  // namespace
@@ -48,7 +48,7 @@ void RowList::ShowRowsInSight() {
 }
 
 void RowList::ShowRows(int first, int end) {
-    engine::Pool& pool = scroll_.Anchor().GetEngine().GetPool(kRowPool);
+    engine::Pool& pool = scroll_.Anchor().GetEngine().GetPool(kCardPool);
     const auto outOfSight = [&](const auto& entry) { return entry.first < first || entry.first >= end; };
     for (const auto& entry : rows_) {
         if (outOfSight(entry)) pool.Despawn(*entry.second);

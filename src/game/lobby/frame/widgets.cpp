@@ -1,6 +1,9 @@
 #include "game/lobby/frame/widgets.h"
 
+#include <algorithm>
 #include <string>
+
+#include <utf8.h>
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
@@ -18,6 +21,31 @@ void SetSprite(engine::Object& root, std::string_view path, std::string_view spr
 
 void SetShown(engine::Object& root, std::string_view path, bool shown) {
     root.Require(path).SetActive(shown);
+}
+
+void SetCoin(engine::Object& root, std::string_view path, int coinLevel) {
+    SetSprite(root, path, "s_coin_" + std::to_string(coinLevel));
+}
+
+void SetName(engine::Object& root, std::string_view path, std::string_view name, float fullSize) {
+    constexpr std::ptrdiff_t kAtFullSize = 5;
+    const std::ptrdiff_t extra = std::max(utf8::distance(name.begin(), name.end()), kAtFullSize) - kAtFullSize;
+    SetText(root, path, name);
+    root.Require<engine::TextMesh>(path).SetFontSize(fullSize - static_cast<float>(extra));
+}
+
+void SetAmount(engine::Object& root, std::string_view path, std::string_view figure) {
+    constexpr float kGap = 0.14F;
+    engine::Object& amount = root.Require(path);
+    auto& icon = amount.Require<engine::SpriteRenderer>("Icon");
+    auto& text = amount.Require<engine::TextMesh>("Text");
+    text.SetText(figure);
+    icon.GetObject().SetLocalPosition({-(text.LocalBounds().width + kGap) / 2, 0, 0});
+    text.GetObject().SetLocalPosition({(icon.LocalBounds().width + kGap) / 2, 0, 0});
+}
+
+void SetFill(engine::Object& root, std::string_view path, float share) {
+    root.Require(path).Require<engine::SpriteRenderer>("Fill").SetClipRect({0, 0, share, 1});
 }
 
 void ShowOnly(engine::Object& parent, std::string_view name) {

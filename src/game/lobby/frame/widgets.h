@@ -14,6 +14,18 @@ void SetText(engine::Object& root, std::string_view path, std::string_view text)
 void SetSprite(engine::Object& root, std::string_view path, std::string_view sprite);
 void SetShown(engine::Object& root, std::string_view path, bool shown);
 
+/// Shows the small coin of that coin level.
+void SetCoin(engine::Object& root, std::string_view path, int coinLevel);
+
+/// Writes a player's name at `fullSize`, less one for each character after the fifth.
+void SetName(engine::Object& root, std::string_view path, std::string_view name, float fullSize);
+
+/// Writes a "parts/amount", and keeps its icon and figure together about the middle.
+void SetAmount(engine::Object& root, std::string_view path, std::string_view figure);
+
+/// Fills that share of a "parts/bar" from the left.
+void SetFill(engine::Object& root, std::string_view path, float share);
+
 /// Shows the child of that name and hides its siblings.
 void ShowOnly(engine::Object& parent, std::string_view name);
 

@@ -3,7 +3,6 @@
 #include <utf8.h>
 
 #include "engine/clips/animation.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/progress.h"
 #include "game/lobby/frame/widgets.h"
@@ -27,7 +26,7 @@ void ShowPlayer(const GameManager& hub, engine::Object& panel) {
     SetText(panel, "Plate/Name", ShortName(hub.gameSave.PlayerName));
     SetText(panel, "btn_menuPersonal_Title/Level", std::to_string(hub.gameSave.CurrentTitleLevel));
     const LevelProgress progress = ProgressInLevel(hub, hub.gameSave.CurrentTitleLevel, hub.gameSave.CurrentTitleLevelExp);
-    panel.Require<engine::SpriteRenderer>("Plate/Experience/Fill").SetClipRect({0, 0, progress.Share(), 1});
+    SetFill(panel, "Plate/Experience", progress.Share());
 }
 
 void ShowBalance(engine::Object& plate, double amount, bool isAnimated) {

@@ -6,6 +6,8 @@
 #include "game/hub/screens.h"
 #include "game/lobby/level_manager.h"
 #include "record/amount_text.h"
+#include "game/hub/titles.h"
+#include "game/lobby/store/store_page.h"
 
 namespace game {
 namespace {
@@ -14,14 +16,12 @@ using record::CurrencyType;
 using record::GroupedNumber;
 using record::PlainNumber;
 
-constexpr BoxKind kStoreExchange{1};
 constexpr BoxKind kCoinLevelOffer{10};
 constexpr BoxKind kCoinLevelReached{11};
 constexpr BoxKind kGameOverReward{30};
-constexpr int kTopCoinLevel = 9;
 
 std::string ForStore(const Message& message) {
-    if (message.kind != kStoreExchange) return Fill(message.text, "%", CurrencyType(message.rewards));
+    if (message.kind != kExchange) return Fill(message.text, "%", CurrencyType(message.rewards));
     return Fill(Fill(message.text, "%", GroupedNumber(message.rewards)), "$", CurrencyType(message.currency));
 }
 
@@ -39,17 +39,14 @@ std::string ForGameOver(const GameManager& hub, const Message& message) {
 std::string ForTitles(const GameManager& hub, const Message& message) {
     const record::GameSave& save = hub.gameSave;
     if (message.kind == kCoinLevelOffer || message.kind == kCoinLevelReached) {
-        if (save.CurrencyLevel >= kTopCoinLevel) return message.text;
+        if (save.CurrencyLevel >= record::kTopCoinLevel) return message.text;
         return Fill(message.text, "%",
                     std::to_string(save.CurrencyLevel + (message.kind == kCoinLevelOffer ? 1 : 0)));
     }
 
     // Only the next title is ever for sale.
-    const std::string title = "Title_" + std::to_string(std::min(save.CurrentTitle + 1, record::kTitles));
-    const auto price = [&](const char* field) {
-        return static_cast<double>(hub.texts.Integer("Title", title, field));
-    };
-    return Fill(Fill(message.text, "%", CurrencyType(price("Coin"))), "$", GroupedNumber(price("Diamond")));
+    const TitlePrice price = PriceOfTitle(hub.texts, std::min(save.CurrentTitle + 1, record::kTitles));
+    return Fill(Fill(message.text, "%", CurrencyType(price.coins)), "$", GroupedNumber(price.diamonds));
 }
 
 bool IsFinished(const Message& message) {

@@ -103,7 +103,7 @@ void FriendManager::ShowRewards() {
     constexpr int kGoal = vintrel::Invitations::kPerExtraReward;
     const int counted = std::clamp(hub_.Gamble().GetInviteExtraCount(), 0, kGoal);
     engine::Object& extra = GetObject().Require("InviteFrame_2");
-    extra.Require<engine::SpriteRenderer>("Exp_Bar").SetClipRect({0, 0, static_cast<float>(counted) / kGoal, 1});
+    SetFill(extra, "Exp_Bar", static_cast<float>(counted) / kGoal);
     SetText(extra, "Exp_Bar/Number", fmt::format("{}/{}", counted, kGoal));
     SetText(extra, "Diamonds", std::to_string(kExtraDiamonds));
     SetUsable(extra, "btn_RetrieveExtra", counted == kGoal);
@@ -134,18 +134,24 @@ void FriendManager::TakeCode(const std::string& typed) {
 }
 
 void FriendManager::SendCode() {
-    // Offline the answer comes before the request returns, so the field is put in order first.
-    const std::string code = std::exchange(inviteCode_, {});
+    if (!CheckNetwork()) return;
+    sentCode_ = std::exchange(inviteCode_, {});
     ShowField("Sending");
-    hub_.Gamble().GambleInvite(AnswerTo("OnSendInviteSuccess"), code);
+    hub_.Gamble().GambleInvite(AnswerTo("OnSendInviteSuccess"), sentCode_);
 }
 
 void FriendManager::Retrieve() {
-    hub_.Gamble().ReceiveGambleInvite(AnswerTo("OnReceiveRewardSuccess"));
+    if (CheckNetwork()) hub_.Gamble().ReceiveGambleInvite(AnswerTo("OnReceiveRewardSuccess"));
 }
 
 void FriendManager::RetrieveExtra() {
-    hub_.Gamble().ReceiveGambleExtraInvite(AnswerTo("OnReceiveExtraRewardSuccess"));
+    if (CheckNetwork()) hub_.Gamble().ReceiveGambleExtraInvite(AnswerTo("OnReceiveExtraRewardSuccess"));
+}
+
+bool FriendManager::CheckNetwork() const {
+    const bool online = hub_.Backend().HasNetwork();
+    if (!online) hub_.messages.Notify(hub_.texts.Message("TEXT_ERROR_OFFLINE"));
+    return online;
 }
 
 void FriendManager::Share() {
@@ -156,7 +162,8 @@ void FriendManager::Share() {
 }
 
 void FriendManager::OnSendInviteSuccess(bool ok) {
-    inviteCode_.clear();
+    // A code that never arrived may well be right, so it goes back into the field for another try.
+    inviteCode_ = ok || hub_.Gamble().WasCodeRefused() ? "" : sentCode_;
     ShowField(ok ? "Successful" : "WrongCode");
     if (ok) Reward(kDiamondsPerInvitation);
 }

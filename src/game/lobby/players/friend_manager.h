@@ -36,6 +36,8 @@ private:
     void Retrieve();
     void RetrieveExtra();
     void Share();
+    /// Tells the player when there is none, since a request would then fail without a word.
+    bool CheckNetwork() const;
 
     void OnSendInviteSuccess(bool ok);
     void OnReceiveRewardSuccess(bool ok);
@@ -44,6 +46,7 @@ private:
     TextEntry keyboard_;
     /// A whole code that is still to be sent, or empty.
     std::string inviteCode_;
+    std::string sentCode_;
 };
 
 }  // namespace game

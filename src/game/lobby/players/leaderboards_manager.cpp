@@ -1,11 +1,14 @@
 #include "game/lobby/players/leaderboards_manager.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "game/hub/game_manager.h"
 #include "game/lobby/frame/widgets.h"
 #include "record/amount_text.h"
 #include "vintrel/vintrel_gamble.h"
+#include "game/hub/titles.h"
 
 namespace game {
 namespace {
@@ -30,8 +33,16 @@ constexpr std::array kTabs{
     TabRow{Tab::Won, "btn_Won", "icon_rankings", &vintrel::Players::RankingWin},
 };
 
-const TabRow& RowOf(Tab tab) {
-    return kTabs.at(static_cast<std::size_t>(tab) - 1);
+/// Null for a tab without a button.
+const TabRow* RowOf(Tab tab) {
+    const auto* row = std::ranges::find(kTabs, tab, &TabRow::tab);
+    return row == kTabs.end() ? nullptr : row;
+}
+
+/// Empty for a number that no title has.
+std::string RankedTitle(const Texts& texts, double value) {
+    const bool exists = value >= 1 && value <= record::kTitles && value == std::floor(value);
+    return exists ? NameOfTitle(texts, static_cast<int>(value)) : "";
 }
 
 PlayerProfile ProfileOf(const Ranking::Data& row) {
@@ -44,9 +55,10 @@ PlayerProfile ProfileOf(const Ranking::Data& row) {
             .headFrame = row.headFrame};
 }
 
-void ShowValue(engine::Object& line, double value, Tab tab) {
-    SetText(line, "Value", record::CurrencyType(value));
-    SetSprite(line, "Value/Unit", RowOf(tab).unit);
+void ShowValue(engine::Object& line, const std::string& value, Tab tab) {
+    const TabRow* row = RowOf(tab);
+    SetText(line, "Value", value);
+    SetSprite(line, "Value/Unit", row ? row->unit : "");
 }
 
 }  // namespace
@@ -59,22 +71,23 @@ void LeaderboardsManager::Awake() {
     Bind({.prefab = "Leaderboard", .spacing = 1.19F},
          {.row = "btn_Leaderboard_Opponent", .card = "Leaderboard_Info", .details = "btn_leaderboard_Info"});
     hub_.routes.OnButton("btn_Leaderboard_Exit", [this] { CloseDetails(); });
+    hub_.routes.OnButton("btn_Village", [this] { HideCard(); });
     for (const TabRow& row : kTabs) hub_.routes.OnButton(row.button, [this, tab = row.tab] { SelectTab(tab); });
 }
 
 void LeaderboardsManager::Initialization() {
-    ResetList(Tab::Coin);
+    ResetList(Tab::Coin, hub_.Gamble().RankingCoin());
     Open("Leaderboards");
 }
 
 void LeaderboardsManager::SelectTab(Tab tab) {
     HideCard();
-    if (tab != tab_) ResetList(tab);
+    if (tab != tab_) ResetList(tab, (hub_.Gamble().*RowOf(tab)->ranking)());
 }
 
-void LeaderboardsManager::ResetList(Tab tab) {
+void LeaderboardsManager::ResetList(Tab tab, Ranking ranking) {
     tab_ = tab;
-    ranking_ = (hub_.Gamble().*RowOf(tab).ranking)();
+    ranking_ = std::move(ranking);
     if (ranking_.rankingDatas.size() > kMostRows) ranking_.rankingDatas.resize(kMostRows);
 
     std::vector<PlayerProfile> players;
@@ -96,7 +109,7 @@ void LeaderboardsManager::ShowOwnLine() {
     engine::Object& line = GetObject().Require("Self");
     SetText(line, "Name", ShownName(hub_.gameSave.PlayerName));
     SetText(line, "Rank", ranking_.myRanking > 0 ? std::to_string(ranking_.myRanking) : "–");
-    ShowValue(line, ranking_.myValue, tab_);
+    ShowValue(line, record::CurrencyType(ranking_.myValue), tab_);
 }
 
 void LeaderboardsManager::FillRow(engine::Object& row, int index) {
@@ -105,7 +118,8 @@ void LeaderboardsManager::FillRow(engine::Object& row, int index) {
     SetSprite(row, "Frame", index + 1 == ranking_.myRanking ? "Rank_Buttom_Red" : plate);
     SetSprite(row, "Icon", hasMedal ? kMedals.at(index) : "");
     SetText(row, "Rank", hasMedal ? "" : row.Name());
-    ShowValue(row, ranking_.rankingDatas.at(index).value, tab_);
+    const double value = ranking_.rankingDatas.at(index).value;
+    ShowValue(row, tab_ == Tab::Title ? RankedTitle(hub_.texts, value) : record::CurrencyType(value), tab_);
 }
 
 }  // namespace game

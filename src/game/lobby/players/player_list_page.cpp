@@ -79,7 +79,7 @@ void PlayerListPage::OpenDetails() {
     HideCard();
     engine::Object& sheet = details_->Require("Sheet");
     ShowIdentity(sheet, chosen_, photos_);
-    ShowRecord(sheet, chosen_, hub_.texts);
+    ShowSheet(sheet, chosen_, hub_.texts);
     showsDetails_ = true;
     details_->Require<engine::Animation>().Play("Details_In");
 }

@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 #include <utf8.h>
 
-#include "engine/graphics/text_mesh.h"
 #include "game/hub/avatars.h"
 #include "game/hub/photo_cache.h"
 #include "game/hub/texts.h"
@@ -17,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr std::size_t kLongestName = 15;
+constexpr float kFullNameSize = 35;
 
 struct Tally {
     int wins = 0;
@@ -32,10 +32,6 @@ Tally TallyOf(const PlayerProfile& player) {
 
 std::string Percentage(const Tally& tally) {
     return fmt::format("{} %", std::lround(tally.winRate));
-}
-
-float NameSize(const std::string& name) {
-    return std::min(35.0F, 40 - static_cast<float>(utf8::distance(name.begin(), name.end())));
 }
 
 }  // namespace
@@ -62,16 +58,22 @@ void ShowCard(engine::Object& card, const PlayerProfile& player) {
 }
 
 void ShowRecord(engine::Object& sheet, const PlayerProfile& player, const Texts& texts) {
-    auto& name = sheet.Require<engine::TextMesh>("Name");
-    name.SetFontSize(NameSize(name.Text()));
-
     const Tally tally = TallyOf(player);
+    SetText(sheet, "Coins/Text", record::CurrencyType(player.coin));
     SetText(sheet, "Wins/Text", std::to_string(tally.wins) + texts.Other("Win"));
     SetText(sheet, "Losses/Text", std::to_string(tally.losses) + texts.Other("Lost"));
-    SetText(sheet, "Draws/Text", "0" + texts.Other("Draw"));
     SetText(sheet, "WinRate/Text", Percentage(tally) + " " + texts.Other("WinRate"));
-    sheet.Require<engine::SpriteRenderer>("WinRate/Bar").SetClipRect({0, 0, tally.winRate / 100, 1});
-    SetText(sheet, "Coins/Text", record::CurrencyType(player.coin));
+}
+
+void ShowFullName(engine::Object& sheet, std::string_view name) {
+    SetName(sheet, "Name", ShownName(name), kFullNameSize);
+}
+
+void ShowSheet(engine::Object& sheet, const PlayerProfile& player, const Texts& texts) {
+    ShowFullName(sheet, player.name);
+    ShowRecord(sheet, player, texts);
+    SetText(sheet, "Draws/Text", "0" + texts.Other("Draw"));
+    SetFill(sheet, "WinRate/Bar", TallyOf(player).winRate / 100);
 }
 
 }  // namespace game

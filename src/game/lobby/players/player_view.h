@@ -6,7 +6,7 @@
 #include "engine/scene/object.h"
 #include "vintrel/gamble/players.h"
 
-// Draws another player. Everything about one comes from outside, so any value must give a tidy picture.
+// Draws a player. What is known of others comes from outside, so any value must give a tidy picture.
 namespace game {
 
 class PhotoCache;
@@ -24,7 +24,14 @@ void ShowIdentity(engine::Object& view, const PlayerProfile& player, PhotoCache&
 /// Fills what a "parts/player_card" has besides.
 void ShowCard(engine::Object& card, const PlayerProfile& player);
 
-/// Fills what the sheet of a "parts/player_page" has besides.
+/// Fills what the player's own page and a "parts/player_page" have alike: the "Text" of each of "Coins",
+/// "Wins", "Losses" and "WinRate".
 void ShowRecord(engine::Object& sheet, const PlayerProfile& player, const Texts& texts);
+
+/// Writes the "Name" of either.
+void ShowFullName(engine::Object& sheet, std::string_view name);
+
+/// Fills what the sheet of a "parts/player_page" has besides its portrait.
+void ShowSheet(engine::Object& sheet, const PlayerProfile& player, const Texts& texts);
 
 }  // namespace game

@@ -36,8 +36,7 @@ void DrawLevel(engine::Object& card, const QuestStanding& standing, int topLevel
 }
 
 void DrawProgress(engine::Object& bar, const QuestStanding& standing) {
-    const float share = static_cast<float>(standing.progress) / static_cast<float>(standing.goal);
-    bar.Require<engine::SpriteRenderer>("Fill").SetClipRect({0, 0, share, 1});
+    SetFill(bar, "", static_cast<float>(standing.progress) / static_cast<float>(standing.goal));
     SetText(bar, "Number", record::CurrencyType(standing.progress) + "/" + record::CurrencyType(standing.goal));
     SetShown(bar, "Number", !standing.IsWaiting());
     SetShown(bar, "Quest_Progress_Words_", standing.IsWaiting());

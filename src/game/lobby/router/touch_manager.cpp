@@ -8,6 +8,8 @@
 #include "game/lobby/frame/scroll_list.h"
 #include "game/lobby/router/box_answers.h"
 #include "game/lobby/router/navigation.h"
+#include "protocol/form.h"
+#include "engine/display.h"
 
 namespace game {
 namespace {
@@ -172,6 +174,14 @@ engine::Object* TouchManager::Lift(const engine::Object* hit) {
 void TouchManager::Act(engine::Object& button) {
     if (!IsSilent(button)) hub_.sounds.Play(Effect::Click);
     if (const auto action = hub_.routes.FindButton(button.Name()).action) action(button);
+}
+
+void TouchManager::SendEmail(const std::string& email, const std::string& subject, const std::string& body) const {
+    GetEngine().GetDisplay().OpenAddress("mailto:" + email + "?subject=" + subject + "&body=" + body);
+}
+
+std::string TouchManager::MyEscapeURL(std::string_view url) {
+    return protocol::UrlEscaped(url);
 }
 
 }  // namespace game

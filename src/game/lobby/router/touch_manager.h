@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "game/hub/screens.h"
@@ -14,6 +17,12 @@ public:
 
     void TouchDetection() override;
     void PopUpDetection() override;
+
+    /// Begins a letter in the player's mail program. Subject and body must have passed `MyEscapeURL`.
+    void SendEmail(const std::string& email, const std::string& subject, const std::string& body) const;
+    static std::string MyEscapeURL(std::string_view url);
+    /// 1 while the value is below the restriction, else 0.
+    static int LevelCheck(int value, int restriction) { return value < restriction ? 1 : 0; }
 
 private:
     /// Null unless exactly one finger is down.

@@ -45,7 +45,7 @@ void SignInManager::Awake() {
 }
 
 void SignInManager::Initialization() {
-    rewards_ = record::Room(record::CurrentLevel(hub_.gameSave.Currency) + 1).condition;
+    rewards_ = record::NextRoomMinimum(hub_.gameSave.Currency);
     for (int day = 1; day <= kDays; ++day) DrawSlot(day);
     SetShown(GetObject(), "Reminders", true);
     SetShown(GetObject(), "Received", false);

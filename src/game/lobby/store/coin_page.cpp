@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <fmt/core.h>
-
 #include "game/hub/game_manager.h"
 #include "game/hub/progress.h"
 #include "game/hub/wallet.h"
@@ -22,11 +20,11 @@ constexpr std::array kGemPrices{200, 600, 2500, 5500, 12500};
 CoinPage::CoinPage(GameManager& hub, engine::Object& root) : StorePage(hub, root, CardRow(kGemPrices.size())) {}
 
 void CoinPage::Refresh() {
-    nextRoomMinimum_ = record::Room(record::CurrentLevel(hub_.gameSave.Currency) + 1).condition;
+    nextRoomMinimum_ = record::NextRoomMinimum(hub_.gameSave.Currency);
     for (size_t offer = 0; offer < kGemPrices.size(); ++offer) {
         engine::Object& card = Card(std::to_string(offer + 1));
-        SetSprite(card, "Amount/Icon", fmt::format("s_coin_{}", hub_.gameSave.CurrencyLevel));
-        SetText(card, "Amount/Text", record::CurrencyType(CoinsFor(kGemPrices[offer])));
+        SetCoin(card, "Amount/Icon", hub_.gameSave.CurrencyLevel);
+        SetAmount(card, "Amount", record::CurrencyType(CoinsFor(kGemPrices[offer])));
         SetText(card, "btn_Exchange/Text", record::GroupedNumber(kGemPrices[offer]));
     }
 }

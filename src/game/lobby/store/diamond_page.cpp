@@ -55,7 +55,7 @@ void DiamondPage::DrawPack(int pack) {
 
     engine::Object& card = Card(std::to_string(pack + 1));
     SetText(card, "Title", hub_.texts.Name("Shop", fmt::format("Pack_{}", pack + 1)));
-    SetText(card, "Amount/Text", record::GroupedNumber(total));
+    SetAmount(card, "Amount", record::GroupedNumber(total));
     SetText(card, "Note", total > base ? bonus : hub_.texts.Name("Shop", "Diamond_1"));
     SetText(card, "btn_Buy/Text", price.amount.empty() ? hub_.texts.Name("Shop", "Buy") : price.sign + price.amount);
 }

@@ -11,6 +11,7 @@
 #include "game/hub/wallet.h"
 #include "game/lobby/frame/widgets.h"
 #include "record/amount_text.h"
+#include "game/hub/card_pool.h"
 
 namespace game {
 namespace {
@@ -79,7 +80,7 @@ void FramePage::Wear(const std::string& id) {
 }
 
 void FramePage::SpawnCards() {
-    engine::Pool& pool = hub_.GetEngine().GetPool("CardSpawner");
+    engine::Pool& pool = hub_.GetEngine().GetPool(kCardPool);
     int index = 0;
     for (const record::AvatarFrame& frame : hub_.gameSave.avatarFrames) {
         engine::Object& card = pool.Spawn("AvatarFrame", List().Anchor());
@@ -101,7 +102,7 @@ void FramePage::DrawCard(const record::AvatarFrame& frame) {
     SetShown(card, "LevelRequirement", !levelReached);
     SetText(card, "LevelRequirement/Text", fmt::format("LV.{}", frame.level));
     SetShown(card, "Price", !frame.unlocked);
-    SetText(card, "Price/Text", record::CurrencyType(frame.price));
+    SetAmount(card, "Price", record::CurrencyType(frame.price));
     SetShown(card, "Owned", frame.unlocked);
 
     const bool acts = levelReached && !worn;

@@ -9,6 +9,13 @@
 #include "game/lobby/store/item_page.h"
 
 namespace game {
+namespace {
+
+ScrollOptions FrontRow() {
+    return {.far = -4.45F, .fade = EdgeFade{.spacing = 3.7F, .window = 3, .lead = 3.7F}};
+}
+
+}  // namespace
 
 PurchaseManager::PurchaseManager(GameManager& hub) : LobbyPage(hub) {
     hub.purchase_Manager = this;
@@ -16,19 +23,21 @@ PurchaseManager::PurchaseManager(GameManager& hub) : LobbyPage(hub) {
 
 void PurchaseManager::Awake() {
     engine::Object& root = GetObject();
+    pages_[Page::MainPurchase] = std::make_unique<StorePage>(hub_, root.Require("Main"), FrontRow());
     pages_[Page::Coin] = std::make_unique<CoinPage>(hub_, root.Require("Coin"));
     pages_[Page::Diamond] = std::make_unique<DiamondPage>(hub_, root.Require("Diamond"));
     pages_[Page::Other] = std::make_unique<ItemPage>(hub_, root.Require("Others"));
     pages_[Page::AvatarFrame] = std::make_unique<FramePage>(hub_, root.Require("Frame"));
+    current_ = pages_[Page::MainPurchase].get();
 
     for (const char* name : {"btn_Buy", "btn_Exchange", "btn_purchase_buyframe"}) {
         hub_.routes.OnButton(name, [this](engine::Object& button) {
-            if (current_) current_->Choose(button.Parent()->Name());
+            current_->Choose(button.Parent()->Name());
         });
     }
     for (const BoxKind kind : {kExchange, kBuyFrame}) {
         hub_.routes.OnYes(CurrentScene::Purchase, kind, [this](const Message&) {
-            if (current_) current_->Confirm();
+            current_->Confirm();
         });
     }
     hub_.routes.OnYes(CurrentScene::Purchase, kTooFewDiamonds, [this](const Message&) { GoToDaily(hub_, Page::Diamond); });
@@ -36,33 +45,27 @@ void PurchaseManager::Awake() {
 
 void PurchaseManager::Initialization() {
     PageReset(hub_.currentPurchasePage);
-    Open(current_ ? "Purchase" : "Main_Purchase");
+    Open(current_ == pages_[Page::MainPurchase].get() ? "Main_Purchase" : "Purchase");
 }
 
 void PurchaseManager::UpdateInformation() {
-    if (current_) current_->Update();
+    current_->Update();
 }
 
 void PurchaseManager::RewardUpdate() {
     // A page that is hidden is written when it opens.
-    if (current_ && GetObject().ActiveSelf()) current_->Refresh();
+    if (GetObject().ActiveSelf()) current_->Refresh();
 }
 
 void PurchaseManager::SwitchPage(Page page) {
-    const float goal = current_ ? current_->List().Goal() : 0;
+    const float goal = current_->List().Goal();
     PageReset(page);
-    if (current_) current_->List().GlideTo(goal);
+    current_->List().GlideTo(goal);
 }
 
 void PurchaseManager::PageReset(Page page) {
-    current_ = nullptr;
-    for (const auto& [key, list] : pages_) {
-        list->Root().SetActive(key == page);
-        if (key == page) current_ = list.get();
-    }
-    SetShown(GetObject(), "Main", !current_);
-    if (!current_) return;
-
+    current_ = pages_.at(pages_.contains(page) ? page : Page::MainPurchase).get();
+    ShowOnly(GetObject(), current_->Root().Name());
     current_->List().Reset();
     current_->Refresh();
 }

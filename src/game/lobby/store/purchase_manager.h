@@ -8,14 +8,14 @@
 
 namespace game {
 
-/// The store: a front page, and the four lists to which it hands the taps and answers.
+/// The store: five lists of cards, to which it hands the taps and answers.
 class PurchaseManager final : public LobbyPage<StoreScreen> {
 public:
     explicit PurchaseManager(GameManager& hub);
 
     void Initialization() override;
     void UpdateInformation() override;
-    ScrollList* CurrentList() override { return current_ ? &current_->List() : nullptr; }
+    ScrollList* CurrentList() override { return &current_->List(); }
 
     void VIPCheck() override { RewardUpdate(); }
     void RewardUpdate() override;
@@ -27,7 +27,7 @@ private:
     void PageReset(Page page);
 
     std::map<Page, std::unique_ptr<StorePage>> pages_;
-    /// Null on the front page.
+    /// Never null once it has woken.
     StorePage* current_ = nullptr;
 };
 

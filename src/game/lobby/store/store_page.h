@@ -15,7 +15,7 @@ inline constexpr BoxKind kBuyFrame{2};
 /// Its Yes leads to the ways of earning diamonds.
 inline constexpr BoxKind kTooFewDiamonds{0};
 
-/// One of the store's lists of cards.
+/// One of the store's lists of cards. As it stands it serves the front page, whose cards never change.
 class StorePage {
 public:
     StorePage(GameManager& hub, engine::Object& root, ScrollOptions options);
@@ -27,11 +27,11 @@ public:
     ScrollList& List() { return list_; }
 
     /// Writes on the cards what they offer now.
-    virtual void Refresh() = 0;
+    virtual void Refresh() {}
     /// Once per frame while it shows.
     virtual void Update() { list_.Update(); }
     /// The button of that card was tapped.
-    virtual void Choose(const std::string& card) = 0;
+    virtual void Choose(const std::string& /*card*/) {}
     /// The player said Yes to the question that `Choose` asked.
     virtual void Confirm() {}
 

@@ -35,7 +35,7 @@ void DrawSide(const Texts& texts, engine::Object& side, int level, double coins)
     if (!exists) return;
 
     SetSprite(side, "Coin/Big", fmt::format("b_coin_{}", level));
-    SetSprite(side, "Coin/Balance/Small", fmt::format("s_coin_{}", level));
+    SetCoin(side, "Coin/Balance/Small", level);
     SetText(side, "Coin/Balance/Amount", BalanceText(coins));
 }
 
@@ -77,6 +77,7 @@ void ExchangeCheck(const GameManager& hub, engine::Object& page) {
 }
 
 void AddCoinUpgrade(GameManager& hub, engine::Object& page) {
+    hub.routes.SetLook("btn_Upgrade_Confirm", {.leave = [](engine::Object& arrow) { arrow.Require<engine::Animation>().Play("Arrow_Active"); }});
     hub.routes.OnButton("btn_UpgradeConfirm", [&hub] { Ask(hub); });
     hub.routes.OnYes(CurrentScene::Titles, kUpgradeQuestion, [&hub, &page](const Message&) { UpgradeCoin(hub, page); });
 }

@@ -9,6 +9,7 @@
 #include "game/hub/game_manager.h"
 #include "game/lobby/frame/widgets.h"
 #include "record/amount_text.h"
+#include "game/hub/titles.h"
 
 namespace game {
 namespace {
@@ -16,14 +17,10 @@ namespace {
 /// The first title of each band; a band has its own crest and corners.
 constexpr std::array kBandStarts{1, 7, 13, 19, 25, 30, 35};
 
-std::string KeyOf(int title) {
-    return fmt::format("Title_{}", title);
-}
-
 void UpdateText(const Texts& texts, engine::Object& face, int title) {
-    SetText(face, "Name/Text", texts.Name("Title", KeyOf(title)));
+    SetText(face, "Name/Text", NameOfTitle(texts, title));
     // Hundredths of a percent, which is as fine as a single-precision fraction reads cleanly.
-    const double percent = std::round(texts.Decimal("Title", KeyOf(title), "Effect") * 10'000.0) / 100;
+    const double percent = std::round(BonusOfTitle(texts, title) * 10'000.0) / 100;
     SetText(face, "Contents", fmt::format("{} {}%", texts.Name("Title", "Win_Bonus"), percent));
 
     const TitlePrice price = PriceOfTitle(texts, title);
@@ -40,11 +37,6 @@ void UpdateFrame(engine::Object& face, int title) {
 }
 
 }  // namespace
-
-TitlePrice PriceOfTitle(const Texts& texts, int title) {
-    return {static_cast<double>(texts.Integer("Title", KeyOf(title), "Coin")),
-            static_cast<int>(texts.Integer("Title", KeyOf(title), "Diamond"))};
-}
 
 void DrawTitleCard(const GameManager& hub, engine::Object& card, int title) {
     engine::Object& face = card.Require("Face");

@@ -6,6 +6,7 @@
 #include "game/lobby/router/navigation.h"
 #include "game/lobby/titles/coin_upgrade.h"
 #include "game/lobby/titles/title_card.h"
+#include "game/hub/titles.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "game/hub/game_manager.h"
 #include "record/amount_text.h"
+#include "game/hub/titles.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ std::vector<SheetLine> LoserLines(const GameManager& hub, const Settlement& game
 std::vector<SheetLine> WinnerLines(const GameManager& hub, const Settlement& game) {
     std::vector<SheetLine> lines{{MultiplierText(hub, "Collected"), record::CurrencyType(game.Collected())}};
     if (game.PlayerWon()) {
-        lines.push_back({hub.texts.Name("Title", fmt::format("Title_{}", hub.gameSave.CurrentTitle)),
+        lines.push_back({NameOfTitle(hub.texts, hub.gameSave.CurrentTitle),
                          fmt::format("+ {:.7g}%", game.stakes.titleBonus * 100)});
     }
     const bool waived = game.PlayerWon() && game.stakes.commissionRemoved;
