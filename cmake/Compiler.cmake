@@ -1,5 +1,5 @@
 option(POMQUILL_WARNINGS_AS_ERRORS "Fail the build on a warning" OFF)
-option(POMQUILL_UNITY "Compile the files of a folder together, which is several times faster" ON)
+option(POMQUILL_COMPILE_BY_FOLDER "Compile the files of a folder together, which is several times faster" ON)
 option(POMQUILL_FUZZ "Build the libFuzzer programs, which need clang" OFF)
 set(POMQUILL_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 
@@ -20,7 +20,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     # g++ 12 reports overlapping copies inside correct std::string concatenations.
     add_compile_options(-Wno-restrict)
 endif()
-if(POMQUILL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(POMQUILL_COMPILE_BY_FOLDER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ takes a source file that is compiled along with others for a header.
     add_compile_options(-Wno-subobject-linkage)
 endif()

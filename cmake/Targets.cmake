@@ -12,7 +12,7 @@ endfunction()
 # Compiles the sources of each folder a dozen at a time, since nearly all of the time goes on the
 # headers that they share. Names local to a file must therefore differ within its folder.
 function(pomquill_compile_by_folder target)
-    if(NOT POMQUILL_UNITY)
+    if(NOT POMQUILL_COMPILE_BY_FOLDER)
         return()
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
