@@ -1,9 +1,11 @@
+#include <csignal>
 #include <cstdlib>
 #include <random>
 
 #include <CLI/CLI.hpp>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include "app/game.h"
 #include "engine/audio/speaker.h"
@@ -95,6 +97,9 @@ int main(int argc, char** argv) try {
     spdlog::set_default_logger(spdlog::stderr_color_mt("pomquill"));
     spdlog::set_pattern("%n: %^%l%$: %v");
 
+    // A limit on the size of files is then a write that fails and is told, like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     CLI::App commandLine("Pomquill, a climbing card game for one person against three computer players.");
     Options options;
     Describe(commandLine, options);
@@ -104,5 +109,7 @@ int main(int argc, char** argv) try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     spdlog::error("{}", error.what());
+    // A game that was started from the desktop has no terminal to say it in.
+    if (!isatty(STDERR_FILENO)) engine::ShowErrorBox("Pomquill", error.what());
     return EXIT_FAILURE;
 }

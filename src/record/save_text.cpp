@@ -110,6 +110,7 @@ void BringIntoRange(GameSave& save) {
 
     save.lastPurchase = OfferedPack(save);
     save.Currency = AddCurrency(save.Currency, 0);
+    save.Diamond = std::max(save.Diamond, 0);
 }
 
 }  // namespace

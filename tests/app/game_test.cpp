@@ -72,7 +72,7 @@ TEST(Game, AKnownPlayerBootsAndSavesWithTheSharedServerDown) {
     EXPECT_EQ(player.Save().Diamond, 10);
 }
 
-TEST(Game, AFullDiskIsToldOnceAndTheNextSaveCatchesUp) {
+TEST(Game, AFullDiskIsToldOnceAndLeavingCatchesUp) {
     drive::Player player;
     player.WaitFor(CurrentScene::Menu);
     game::Messages& messages = player.Hub().messages;
@@ -85,7 +85,6 @@ TEST(Game, AFullDiskIsToldOnceAndTheNextSaveCatchesUp) {
     messages.Dismiss();
     EXPECT_FALSE(messages.Showing());
 
-    player.Hub().SaveGame();
     player.Restart();
     player.WaitFor(CurrentScene::Menu);
     EXPECT_EQ(player.Save().Diamond, 3);

@@ -67,6 +67,7 @@ TEST(SaveText, BringsSelectingValuesIntoRange) {
         {"CurrentTitle", 0, 1},   {"CurrentTitle", 36, 35},  {"CurrentTitleLevel", 100, 99},
         {"CurrencyLevel", 12, 9}, {"Daily_Win_Level", 5, 4}, {"Achievement_Coin_Level", -1, 0},
         {"lastPurchase", 5, 0},   {"Currency", -1, 0},       {"Currency", 2e300, 1e300},
+        {"Diamond", -1, 0},
     };
     for (const auto& [key, stored, loaded] : cases)
         EXPECT_EQ(ToHashtable(Load(json{{key, stored}}.dump()))[key], loaded) << key << ' ' << stored;

@@ -18,6 +18,8 @@ struct WindowOptions {
 
 /// A real, resizable window; a StartUpError when there is no display.
 std::unique_ptr<Display> OpenWindow(const WindowOptions& options);
+/// Shows the text in a box of its own until it is dismissed. Without a display it does nothing.
+void ShowErrorBox(const std::string& title, const std::string& text);
 /// A display that needs no screen, draws only for Capture and opens no address.
 std::unique_ptr<Display> OpenOffscreen(Size size);
 

@@ -36,6 +36,22 @@ fs::path BaseFolder(const char* variable, const char* belowHome) {
     return Home() / belowHome;
 }
 
+/// The databases would refuse such a folder too, but in words that tell the player nothing.
+void RequireWritable(const fs::path& folder) {
+    constexpr std::uintmax_t kLeastFreeBytes = 1 << 20;
+    if (::access(folder.c_str(), W_OK) != 0) {
+        const std::string reason = std::generic_category().message(errno);
+        throw StartUpError(fmt::format("The data folder {} cannot be written: {}.", folder.string(), reason));
+    }
+    // A file system that does not know its size reports 0, and one that cannot be asked the most there is.
+    std::error_code ignored;
+    if (const fs::space_info disk = fs::space(folder, ignored);
+        disk.capacity > 0 && disk.available < kLeastFreeBytes) {
+        throw StartUpError(fmt::format(
+            "The disk of the data folder {} is full. Make some room and start again.", folder.string()));
+    }
+}
+
 }  // namespace
 
 Folders Folders::ForUser(std::string_view application) {
@@ -54,6 +70,8 @@ FolderLock::FolderLock(const Folders& folders) {
             throw StartUpError(fmt::format("The folder {} cannot be created.", folder.string()));
         }
     }
+
+    RequireWritable(folders.data);
 
     // The kernel drops the lock with the process, so a crash never leaves the folder held.
     descriptor_ = ::open((folders.data / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

@@ -39,6 +39,12 @@ public:
         }
     }
 
+    /// Failed writes get a last try, in case the disk has room again.
+    ~Store() {
+        onWriteFailure = nullptr;
+        Save();
+    }
+
     const std::string* Find(std::string_view key) const {
         const auto change = unsaved_.find(key);
         if (change == unsaved_.end()) return FindStored(key);

@@ -28,6 +28,7 @@ SettingsFile::SettingsFile(const fs::path& file) {
     const int opened = sqlite3_open(file.c_str(), &database);
     database_.reset(database);
     if (opened != SQLITE_OK) Fail();
+    if (sqlite3_db_readonly(database, "main") == 1) throw Error("it is read-only", false);
 
     // Before anything is written: the journal takes its rights from the file.
     std::error_code ignored;
