@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <tuple>
 
@@ -31,9 +32,10 @@ void DeclareOptions(CLI::App& app, Settings& settings) {
     app.add_option("--db", options.database, "The database, created when missing")
         ->type_name("FILE")
         ->required();
-    app.add_option("--hash-key", options.hashKey, "The key that the players' games sign with")
-        ->envname("POMQUILL_HASH_KEY");
-    app.add_option("--app-key", options.appKey, "The application key in request addresses")
+    // The two settings that the game shares also go by the names of its configuration file.
+    app.add_option("--hash-key,--hashKey", options.hashKey,
+                   "The key that the games sign with; POMQUILL_HASH_KEY overrides it, and is hidden from ps");
+    app.add_option("--app-key,--appKey", options.appKey, "The application key in request addresses")
         ->capture_default_str();
     app.add_option("--minimum-version", options.minimumVersion, "Refuse games below this version code");
     app.add_option("--latest-version", options.latestVersion, "Suggest an update below this version code");
@@ -50,8 +52,9 @@ void Report(const std::string& trouble) {
 
 server::Options ServerOptions(const Settings& settings) {
     server::Options options = settings.options;
+    if (const char* key = std::getenv("POMQUILL_HASH_KEY"); key && *key) options.hashKey = key;
     if (options.hashKey.empty())
-        throw std::runtime_error("no hash key: set POMQUILL_HASH_KEY, or hash-key in the configuration file");
+        throw std::runtime_error("no hash key: set POMQUILL_HASH_KEY, or hashKey in the configuration file");
     for (const auto& [id, name, description, logoUrl, downloadId, prize] : settings.offers)
         options.offers.push_back({id, name, description, logoUrl, downloadId, prize});
     for (const auto& [key, url, version] : settings.bundles) options.bundles.push_back({key, url, version});

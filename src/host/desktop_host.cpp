@@ -28,15 +28,19 @@ constexpr const char* kVersionName = POMQUILL_VERSION;
 constexpr const char* kPackageName = "pomquill";
 constexpr const char* kAppName = "Pomquill";
 
-using Step = std::function<void(float seconds)>;
+struct Step {
+    std::function<void(float seconds)> frame;
+    std::function<void()> quit;
+};
 
-/// Gives the host its turn in each frame.
+/// Gives the host its turn in each frame, and a last one before the client sends its last upload.
 class HostStep final : public engine::Component {
 public:
     explicit HostStep(const Step& step) : step_(step) {}
 
 private:
-    void Update() override { step_(GetEngine().Time().unscaledDelta); }
+    void Update() override { step_.frame(GetEngine().Time().unscaledDelta); }
+    void OnQuit() override { step_.quit(); }
 
     const Step& step_;
 };
@@ -59,7 +63,7 @@ string NumberedId(int id) {
 }  // namespace
 
 struct DesktopHost::Services {
-    Step step = [this](float seconds) { Update(seconds); };
+    Step step{[this](float seconds) { Update(seconds); }, [this] { desk.outbox.SettlePayments(); }};
     engine::Handle<engine::Object> root;
     Desk desk;
     Identity identity{desk};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ public:
     explicit Outbox(engine::Engine& engine) : engine_(engine) {}
 
     void Post(const vintrel::HostReply& reply, std::string text = "");
+    /// Posts an answer that hands over goods, which quitting must not lose.
+    void Pay(const vintrel::HostReply& reply, std::string text);
+    /// Sends every payment at once, due or not.
+    void SettlePayments();
     /// Sends what is due. What is posted meanwhile waits for the next frame.
     void Update();
 
@@ -46,7 +51,11 @@ private:
         std::string text;
         std::uint64_t frame;
         double due;
+        bool pays;
     };
+
+    void Add(const vintrel::HostReply& reply, std::string text, bool pays);
+    void SendEach(const std::function<bool(const Answer&)>& isChosen);
 
     engine::Engine& engine_;
     std::vector<Answer> answers_;

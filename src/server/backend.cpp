@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "protocol/action_names.h"
 #include "protocol/error_texts.h"
 #include "protocol/json_text.h"
 #include "server/actions/request.h"
@@ -49,29 +50,21 @@ int ParseVersion(std::string_view text) {
     return version;
 }
 
-json Perform(const Action& action, Request request, std::string_view token) {
-    Transaction transaction(request.db);
-    request.uid = FindByToken(request.db, token).value_or(0);
-    Require(request.uid != 0 || action.access == Access::Anyone, error::kUnknownAccount);
-    json payload = action.handle(request);
-    transaction.Commit();
-    return payload.is_null() ? json::object() : std::move(payload);
-}
-
 std::string Envelope(bool result, json payload) {
     return protocol::WriteJson({{"result", result}, {"payload", std::move(payload)}});
 }
 
 }  // namespace
 
-Backend::Backend(Options options) : options_(std::move(options)), random_(options_.clock().time_since_epoch().count()) {
+Backend::Backend(Options options)
+    : options_(std::move(options)), random_(options_.clock().time_since_epoch().count()) {
     if (options_.hashKey.empty()) throw std::runtime_error("no hash key is set");
     database_ = std::make_unique<Database>(options_.database);
 }
 
 Backend::~Backend() = default;
 
-std::string Backend::Handle(std::string_view body) try {
+std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
     Form form = ReadSignedForm(body, options_.hashKey);
     const json fields = ActionFields(form);
     const Action& action = FindAction(form["action"]);
@@ -81,7 +74,8 @@ std::string Backend::Handle(std::string_view body) try {
     // One request at a time is what keeps simultaneous ones from being granted the same reward.
     std::unique_lock lock(databaseMutex_);
     const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
-    json payload = Perform(action, {*database_, options_, fields, now, random_(), version}, form["token"]);
+    json payload =
+        Perform(action, {*database_, options_, fields, now, random_(), version}, form["token"], arrival);
     lock.unlock();
     return Envelope(true, std::move(payload));
 } catch (const Refusal& refusal) {
@@ -89,6 +83,21 @@ std::string Backend::Handle(std::string_view body) try {
 } catch (const std::exception& trouble) {
     options_.reportTrouble(fmt::format("a request failed: {}", trouble.what()));
     return Envelope(false, {{"err_code", error::kMaintaining}});
+}
+
+json Backend::Perform(const Action& action, Request request, std::string_view token, std::uint64_t arrival) {
+    Transaction transaction(request.db);
+    request.uid = FindByToken(request.db, token).value_or(0);
+    Require(request.uid != 0 || action.access == Access::Anyone, error::kUnknownAccount);
+
+    // A client that has given up on an upload sends the next while the first may still be on its way.
+    const bool isUpload = action.name == protocol::action::kUserUpdate;
+    if (isUpload && arrival < lastUploadArrival_[request.uid]) return json::object();
+
+    json payload = action.handle(request);
+    transaction.Commit();
+    if (isUpload) lastUploadArrival_[request.uid] = arrival;
+    return payload.is_null() ? json::object() : std::move(payload);
 }
 
 }  // namespace server

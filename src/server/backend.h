@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "server/options.h"
 
 namespace server {
 
 class Database;
+struct Action;
+struct Request;
 
 inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
 
@@ -23,14 +29,21 @@ public:
     ~Backend();
 
     /// Answers any input, from any thread. A success has reached the disk; a refusal changes nothing.
-    std::string Handle(std::string_view body);
+    /// `arrival` numbers the requests as they began: an upload that is overtaken by a later one of its
+    /// account succeeds without being stored.
+    std::string Handle(std::string_view body, std::uint64_t arrival = 0);
 
 private:
+    nlohmann::json Perform(const Action& action, Request request, std::string_view token,
+                           std::uint64_t arrival);
+
     const Options options_;
     std::mutex databaseMutex_;
     std::unique_ptr<Database> database_;
     /// Seeded by the clock that is handed in, so that a run on a virtual one repeats. Makes no secrets.
     std::minstd_rand random_;
+    /// By account. No request outlives the process, so neither does this.
+    std::map<std::int64_t, std::uint64_t> lastUploadArrival_;
 };
 
 }  // namespace server

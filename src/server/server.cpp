@@ -19,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kSilenceLimit = 10s;
 constexpr auto kConnectionLimit = 60s;
 constexpr int kStopCheckMs = 20;
+/// Carries a connection's number through the library to the handler.
+constexpr char kArrivalHeader[] = "Pomquill-Arrival";
 
 /// Above the largest request, so that a client which overshoots can still read its refusal.
 constexpr std::size_t kConnectionBytes = 4 * kMaxRequestBytes;
@@ -67,6 +69,16 @@ private:
     std::size_t bytesRead_ = 0;
 };
 
+/// Leaves each new connection with the accepting thread, which alone knows their order, to pass on.
+struct Dispatcher : httplib::TaskQueue {
+    explicit Dispatcher(int threads) : workers(threads) {}
+
+    void enqueue(std::function<void()> passOn) override { passOn(); }
+    void shutdown() override { workers.shutdown(); }
+
+    httplib::ThreadPool workers;
+};
+
 /// Clients use no ranges, multipart bodies or compression, so a stranger gets to use none either.
 void DropUnusedFeatures(httplib::Request& request) {
     request.ranges.clear();
@@ -86,7 +98,9 @@ class Server::Http : private httplib::Server {
 public:
     Http(const server::Options& options, const Listener& listener)
         : appKey_(options.appKey), reportTrouble_(options.reportTrouble), backend_(options) {
-        new_task_queue = [count = listener.workerThreads] { return new httplib::ThreadPool(count); };
+        new_task_queue = [this, count = listener.workerThreads] {
+            return dispatcher_ = new Dispatcher(count);
+        };
         Post(R"(/([^/]+)/v\d+/)", [this](const auto& request, auto& response, const auto& reader) {
             Answer(request, response, reader);
         });
@@ -134,28 +148,40 @@ private:
             if (body.size() <= kMaxRequestBytes) body.append(data, size);
             return true;
         });
+        const std::uint64_t arrival = std::stoull(request.get_header_value(kArrivalHeader));
         if (!complete)
             response.status = 400;
         else if (request.matches[1] != appKey_)
             response.status = 404;
         else
-            response.set_content(backend_.Handle(body), "application/json");
+            response.set_content(backend_.Handle(body, arrival), "application/json");
+    }
+
+    bool process_and_close_socket(socket_t socket) override {
+        dispatcher_->workers.enqueue([this, socket, arrival = ++arrivals_] { Serve(socket, arrival); });
+        return true;
     }
 
     /// One request for each connection, so that no idle client holds one of the few workers.
-    bool process_and_close_socket(socket_t socket) override try {
+    void Serve(socket_t socket, std::uint64_t arrival) try {
         Connection connection(socket, stopping_);
         bool closed = false;
-        return process_request(connection, /*close_connection=*/true, closed, DropUnusedFeatures);
+        process_request(connection, /*close_connection=*/true, closed, [arrival](httplib::Request& request) {
+            DropUnusedFeatures(request);
+            request.headers.erase(kArrivalHeader);
+            request.set_header(kArrivalHeader, std::to_string(arrival));
+        });
     } catch (const std::exception& trouble) {
         reportTrouble_(fmt::format("a connection failed: {}", trouble.what()));
-        return false;
     }
 
     const std::string appKey_;
     const decltype(server::Options::reportTrouble) reportTrouble_;
     Backend backend_;
     std::atomic<bool> stopping_ = false;
+    /// Both belong to the accepting thread, and the library owns the dispatcher.
+    Dispatcher* dispatcher_ = nullptr;
+    std::uint64_t arrivals_ = 0;
     std::thread acceptor_;
 };
 

@@ -29,8 +29,8 @@ struct HostReply {
 /// The platform services that the client cannot reach itself.
 ///
 /// Every call is made on the main thread and must not block. A call that takes a `HostReply` is
-/// answered on a later frame, on the main thread, and exactly once unless said otherwise: the game
-/// waits for it without a time limit. A host outlives the engine's shutdown.
+/// answered on a later frame, on the main thread, and exactly once unless said otherwise.
+/// A host outlives the engine's shutdown.
 class Host {
 public:
     virtual ~Host() = default;

@@ -90,6 +90,20 @@ TEST(Game, AFullDiskIsToldOnceAndLeavingCatchesUp) {
     EXPECT_EQ(player.Save().Diamond, 3);
 }
 
+TEST(Game, QuittingBetweenBuyAndItsAnswerKeepsTheGoods) {
+    drive::Player player;
+    player.WaitFor(CurrentScene::Menu);
+    player.Save().HasAskDoubleCoin = true;
+    player.Hub().store.Purchase(1);
+    player.Game().Host().SetConduct({.lateSeconds = 600});
+    player.Tap("TestStore/Window/Buy");
+    ASSERT_EQ(player.Save().Diamond, 0);
+
+    player.Restart();
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_GT(player.Save().Diamond, 0);
+}
+
 TEST(Game, RefusesToStartWithAReason) {
     const drive::Player first;
     const std::pair<drive::PlayerSetup, const char*> cases[] = {

@@ -24,6 +24,13 @@ int Stall(const Server& server, std::string_view text) {
     return client;
 }
 
+std::string StatusAndClose(int client) {
+    char answer[12];
+    const ssize_t count = read(client, answer, sizeof answer);
+    close(client);
+    return {answer, answer + std::max<ssize_t>(count, 0)};
+}
+
 const Options kInMemory{.database = ":memory:", .hashKey = kHashKey};
 
 TEST(Http, TakesASavedGameButNothingOversizedOrMisaddressed) {
@@ -47,10 +54,25 @@ TEST(Http, AStalledClientHoldsUpNeitherOthersNorTheStop) {
         stalled = Stall(server, "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 500\r\n\r\naction=");
         EXPECT_EQ(Outcome(Post(server, RequestBody("", "system_ping"))->body), "ok");
     }
-    char answer[12];
-    EXPECT_EQ(std::string(answer, std::max<ssize_t>(read(stalled, answer, sizeof answer), 0)),
-              "HTTP/1.1 400");
-    close(stalled);
+    EXPECT_EQ(StatusAndClose(stalled), "HTTP/1.1 400");
+}
+
+TEST(Http, AnUploadThatWasOvertakenDoesNotReplaceTheNewerSave) {
+    const Server server(kInMemory);
+    const auto call = [&](const std::string& token, const char* action, const json& fields) {
+        return json::parse(Post(server, RequestBody(token, action, fields))->body)["payload"];
+    };
+    const std::string token = call("", "user_register", {})["token"];
+    call(token, "user_bind", {{"value", "ann"}});
+
+    const std::string older = RequestBody(token, "user_update", {{"data", R"({"save":1})"}});
+    const int slow =
+        Stall(server, "POST /pomquill_tw/v7/ HTTP/1.1\r\nPomquill-Arrival: 99\r\nContent-Length: " +
+                          std::to_string(older.size()) + "\r\n\r\n");
+    call(token, "user_update", {{"data", R"({"save":2})"}});
+    EXPECT_EQ(write(slow, older.data(), older.size()), std::ssize(older));
+    EXPECT_EQ(StatusAndClose(slow), "HTTP/1.1 200");
+    EXPECT_EQ(call("", "user_load", {{"value", "ann"}})["data"], R"({"save":2})");
 }
 
 TEST(Http, RefusesToStartWithoutAKeyADatabaseOrItsPort) {

@@ -67,7 +67,7 @@ private:
 };
 
 void Configure(const TemporaryFolder& folder, const std::string& more = "") {
-    std::ofstream(folder.path / "server.conf") << "hash-key = \"" << kHashKey << "\"\n" << more;
+    std::ofstream(folder.path / "server.conf") << "hashKey = \"" << kHashKey << "\"\n" << more;
 }
 
 /// Uploads ever higher numbers, in the record and as the coins, until the server dies.

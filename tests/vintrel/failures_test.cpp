@@ -102,6 +102,7 @@ TEST_F(Failures, ANewVersionCanBePutOffOrFetched) {
     popup.answer(0);
     EXPECT_TRUE(device.Take<bool>());
 
+    gateway.Refuse("system_check_version", "ERROR_SUGGEST_UPDATE");
     device.Gamble().Login(device.Target());
     device.TakePopup().answer(1);
     EXPECT_EQ(device.host.Count(kStorePage), 1);

@@ -60,7 +60,7 @@ private:
 void Advertisements::ShowRewarded(const vintrel::HostReply& reward) {
     if (desk_.outbox.conduct.failing) return;
     desk_.panels.Show<AdvertisementPanel>(desk_, "Advertisement.RewardIn", [this, reward](bool watched) {
-        if (watched) desk_.outbox.Post(reward, "rewarded");
+        if (watched) desk_.outbox.Pay(reward, "rewarded");
     });
 }
 

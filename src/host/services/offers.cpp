@@ -69,7 +69,7 @@ void Offers::TakeUp(const Offer& offer) {
     if (!offer.address.empty()) desk_.engine.GetDisplay().OpenAddress(offer.address);
     desk_.engine.GetSettings().SetBool(TakenKey(offer.id), true);
     desk_.journal.Write("offer", offer.id);
-    desk_.outbox.Post(*reward_, std::to_string(offer.diamonds));
+    desk_.outbox.Pay(*reward_, std::to_string(offer.diamonds));
 }
 
 std::string Offers::NextLobbyMessage() {

@@ -117,7 +117,7 @@ void TestStore::Offer(const vintrel::HostReply& reply, const std::string& produc
         if (!buy) return desk_.outbox.Post(reply, refusal);
         const std::string receipt = NewReceipt(productId);
         desk_.journal.Write("purchase", productId);
-        desk_.outbox.Post(reply, Fields({sell(receipt), protocol::ReceiptSignature(receipt, hashKey_)}));
+        desk_.outbox.Pay(reply, Fields({sell(receipt), protocol::ReceiptSignature(receipt, hashKey_)}));
     });
 }
 

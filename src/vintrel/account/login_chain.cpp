@@ -51,8 +51,13 @@ void LoginChain::LoginAndBindID(CallbackOnSuccess onSuccess, CallbackOnFailed on
 }
 
 void LoginChain::LoginPlatformOnBackground() {
+    loginPlatform(/*onBackground=*/true);
+}
+
+void LoginChain::loginPlatform(bool onBackground) {
+    if (!runtime_.HasNetwork() || awaitingSignIn_.IsPending()) return;
     const bool known = currentUser_ && !currentUser_->id.empty();
-    if (runtime_.HasNetwork() && !known && !awaitingSignIn_.IsPending()) StartPlatformSignIn();
+    if (!onBackground || !known) onUIDGotThenLoginPlatform();
 }
 
 void LoginChain::LogoutAndUnbind() {
@@ -86,7 +91,7 @@ void LoginChain::connectLoginAndBindID(const ListenPack& pack, bool initLogin) {
     if (!runtime_.HasNetwork()) return pack.callFailed(ERROR_CODE_NETWORK_NOT_REACHABLE);
     isInitLogin_ = initLogin;
     awaitingSignIn_ = pack;
-    StartPlatformSignIn();
+    onUIDGotThenLoginPlatform();
     runtime_.Later(
         [this, asked = currentUser_] {
             if (asked == currentUser_) OnSignInEnd({});
@@ -94,7 +99,7 @@ void LoginChain::connectLoginAndBindID(const ListenPack& pack, bool initLogin) {
         kSignInSeconds);
 }
 
-void LoginChain::StartPlatformSignIn() {
+void LoginChain::onUIDGotThenLoginPlatform() {
     currentUser_ = std::make_shared<User>();
     if (Host* host = runtime_.GetHost()) return host->LoginGPGS(signedIn_, signInFailed_);
     *currentUser_ = {.id = runtime_.DEV_GAME_ID, .name = runtime_.DEV_USER_NAME};
@@ -142,14 +147,18 @@ void LoginChain::SendGameID(const char* action, const ListenPack& pack, Step nex
 }
 
 void LoginChain::OnExistenceAnswer(const ListenPack& pack, const Answer& answer) {
-    if (!answer.ok) return ClearAndRegister(pack);
+    if (!answer.ok) return logoutPlatformAndClearID(pack);
     if (answer.payload.toBool("has_account")) return connectLoadServerData(pack);
+    connectBindTokenAndID(pack);
+}
+
+void LoginChain::connectBindTokenAndID(const ListenPack& pack) {
     SendGameID(action::kUserBind, pack, &LoginChain::OnBindAnswer);
 }
 
 void LoginChain::OnBindAnswer(const ListenPack& pack, const Answer& answer) {
     if (answer.errorText == protocol::error::kBindIdTaken) return connectLoadServerData(pack);
-    if (!answer.ok) return ClearAndRegister(pack);
+    if (!answer.ok) return logoutPlatformAndClearID(pack);
     records_.ChangeGameFile([&](FileData& file) { file.gameID = receivedGameID_; });
     connectRegisterToken(pack);
 }
@@ -157,14 +166,14 @@ void LoginChain::OnBindAnswer(const ListenPack& pack, const Answer& answer) {
 void LoginChain::connectLoadServerData(const ListenPack& pack) {
     const ListenPack load([pack] { pack.callSuccess(); },
                           [this, pack](ErrorCode code) {
-                              logoutPlatformAndClearID();
+                              SignOutAndClearID();
                               pack.callFailed(code);
                           });
     SendGameID(action::kUserLoad, load, &LoginChain::OnLoadAnswer);
 }
 
 void LoginChain::OnLoadAnswer(const ListenPack& pack, const Answer& answer) {
-    if (!answer.ok) return ClearAndRegister(pack);
+    if (!answer.ok) return logoutPlatformAndClearID(pack);
     FileData loaded = records_.GameFile();
     if (const Table record(answer.payload.toString("data"), runtime_); record.IsValid()) {
         // What was played on this device before it was bound exists nowhere else.
@@ -175,7 +184,7 @@ void LoginChain::OnLoadAnswer(const ListenPack& pack, const Answer& answer) {
     loaded.gameToken = answer.payload.toString("token");
     loaded.gameID = foreign ? "" : receivedGameID_;
     records_.ChangeGameFile([&](FileData& file) { file = std::move(loaded); });
-    foreign ? ClearAndRegister(pack) : connectRegisterToken(pack);
+    foreign ? logoutPlatformAndClearID(pack) : connectRegisterToken(pack);
 }
 
 void LoginChain::connectRegisterToken(const ListenPack& pack) {
@@ -190,13 +199,13 @@ void LoginChain::connectRegisterToken(const ListenPack& pack) {
     });
 }
 
-void LoginChain::logoutPlatformAndClearID() {
+void LoginChain::SignOutAndClearID() {
     if (Host* host = runtime_.GetHost()) host->LogoutGPGS();
     records_.ChangeGameFile([](FileData& file) { file.gameID.clear(); });
 }
 
-void LoginChain::ClearAndRegister(const ListenPack& pack) {
-    logoutPlatformAndClearID();
+void LoginChain::logoutPlatformAndClearID(const ListenPack& pack) {
+    SignOutAndClearID();
     connectRegisterToken(pack);
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// Signs in only to learn the platform user.
     void LoginPlatformOnBackground();
+    /// Signs in unless a login is already doing so; in the background, only while the user is unknown.
+    void loginPlatform(bool onBackground);
     /// Signs out and starts a new record. The old one stays when no copy of it can be kept.
     void LogoutAndUnbind();
 
@@ -48,19 +50,20 @@ private:
     bool Claim(ListenPack& slot, const ListenPack& pack, std::string_view operation);
     void onReceiveNewestVersion(const ListenPack& pack);
     void connectLoginAndBindID(const ListenPack& pack, bool initLogin);
-    void StartPlatformSignIn();
+    void onUIDGotThenLoginPlatform();
     void onPlatformLoginSuccess(const std::string& message);
     void OnSignInEnd(const std::string& gameID);
     void onReceiveGameID(const ListenPack& pack);
     bool IsOfAnotherUser(const FileData& file) const;
     void SendGameID(const char* action, const ListenPack& pack, Step next);
     void OnExistenceAnswer(const ListenPack& pack, const Answer& answer);
+    void connectBindTokenAndID(const ListenPack& pack);
     void OnBindAnswer(const ListenPack& pack, const Answer& answer);
     void connectLoadServerData(const ListenPack& pack);
     void OnLoadAnswer(const ListenPack& pack, const Answer& answer);
     void connectRegisterToken(const ListenPack& pack);
-    void logoutPlatformAndClearID();
-    void ClearAndRegister(const ListenPack& pack);
+    void SignOutAndClearID();
+    void logoutPlatformAndClearID(const ListenPack& pack);
 
     Runtime& runtime_;
     Records& records_;

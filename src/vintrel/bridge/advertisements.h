@@ -51,6 +51,7 @@ public:
     void LoadInterstitialAd(const std::string& publisherId, const Listener& listener, std::string onSuccess,
                             std::string onFailed, std::string onClosed);
     bool IsInterstitialAdReady() const { return isInterstitialAdReady_; }
+    bool isAdmobInterstitialReady() const { return IsInterstitialAdReady(); }
     void showAdmobInterstitial() const;
 
 protected:

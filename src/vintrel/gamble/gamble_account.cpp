@@ -19,6 +19,11 @@ void GambleAccount::Login(AnswerTarget target) {
 void GambleAccount::checkVersion(DataPack& pack) {
     Vintrel& client = requests_.Client();
     if (pack.HasListener() && !client.HasNetwork()) return initServerData(pack);
+    pack.onRefusal = [this, &pack](const std::string& serverError) {
+        if (serverError != "ERROR_SUGGEST_UPDATE") return false;
+        SuggestUpdate(pack);
+        return true;
+    };
     pack.Send(client.NewRequest(protocol::action::kSystemCheckVersion), [this, &pack](const Table& payload) {
         payload.toBool("has_new_version") ? SuggestUpdate(pack) : initServerData(pack);
     });
@@ -35,6 +40,8 @@ void GambleAccount::SuggestUpdate(DataPack& pack) {
 }
 
 void GambleAccount::initServerData(DataPack& pack) {
+    // An update is suggested once, or a server that repeats itself would keep the login going round.
+    pack.onRefusal = {};
     requests_.Client().InitializeAndSyncServer(pack.Then([this, &pack] { onInitServerSuccess(pack); }),
                                                pack.OnFailure());
 }

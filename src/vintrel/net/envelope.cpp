@@ -45,8 +45,8 @@ std::string ErrorTextOf(const Table& root, const Table& payload) {
 
 }  // namespace
 
-std::optional<Answer> OpenEnvelope(const Runtime& runtime, API version, std::string_view action,
-                                   const engine::WebRequest& response) {
+std::optional<Answer> parseRequestWithJson(const Runtime& runtime, API version, std::string_view action,
+                                           const engine::WebRequest& response) {
     const std::string_view text = JsonTextOf(response.body);
     nlohmann::json json = protocol::ParseJson(text);
     if (!json.is_object()) {

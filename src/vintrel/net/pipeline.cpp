@@ -89,14 +89,15 @@ void Pipeline::HttpRequestToServerReturnPayload(nlohmann::json parameter,
 
 void Pipeline::SendCustom(nlohmann::json request, AnswerHandler onSuccess, CallbackOnFailed onFailed) {
     const ListenPack pack(CallbackOnSuccess{}, std::move(onFailed));
-    Exchange(std::move(request), pack, [pack, onSuccess = std::move(onSuccess)](const Answer& answer) {
-        answer.ok ? onSuccess(answer) : pack.callFailed(ERROR_CODE_IRREGULAR);
-    });
+    httpRequestToServer(std::move(request), pack,
+                        [pack, onSuccess = std::move(onSuccess)](const Answer& answer) {
+                            answer.ok ? onSuccess(answer) : pack.callFailed(ERROR_CODE_IRREGULAR);
+                        });
 }
 
 void Pipeline::Send(nlohmann::json request, const ListenPack& pack, AnswerHandler onAnswer) {
     if (!runtime_.HasNetwork()) return pack.callFailed(ERROR_CODE_NETWORK_NOT_REACHABLE);
-    Exchange(std::move(request), pack, std::move(onAnswer));
+    httpRequestToServer(std::move(request), pack, std::move(onAnswer));
 }
 
 void Pipeline::SendAndForget(nlohmann::json request) {
@@ -109,17 +110,31 @@ void Pipeline::FailUnexpected(const ListenPack& pack, std::string_view label, co
     pack.callFailed(ERROR_CODE_IRREGULAR);
 }
 
-void Pipeline::Exchange(nlohmann::json request, const ListenPack& pack, AnswerHandler onAnswer) {
-    const std::string action = LogText(request["action"]);
+void Pipeline::httpRequestToServer(nlohmann::json request, const ListenPack& pack, AnswerHandler onAnswer) {
+    TransferHandler onEnd = ReaderFor(LogText(request["action"]), pack, std::move(onAnswer));
+    if (!Post(std::move(request), std::move(onEnd))) pack.callFailed(ERROR_CODE_IRREGULAR);
+}
+
+void Pipeline::httpRequestToServer(const protocol::Form& form, const std::string& state,
+                                   const ListenPack& pack, AnswerHandler onAnswer) {
+    PostAtOnce({form.begin(), form.end()}, ReaderFor(state, pack, std::move(onAnswer)));
+}
+
+TransferHandler Pipeline::ReaderFor(const std::string& action, const ListenPack& pack,
+                                    AnswerHandler onAnswer) {
     const TransferHandler handle = [this, action, pack,
                                     onAnswer = std::move(onAnswer)](const Transfer& transfer) {
-        OnTransferEnd(transfer, action, pack, onAnswer);
+        onHttpRequestReceive(transfer, action, pack, onAnswer);
     };
-    const bool sent = Post(std::move(request), [this, handle](const Transfer& transfer) {
+    return [this, handle](const Transfer& transfer) {
         if (runtime_.DEV_EXTRA_LOADING <= 0) return handle(transfer);
         runtime_.Later([handle, transfer] { handle(transfer); }, runtime_.DEV_EXTRA_LOADING);
-    });
-    if (!sent) pack.callFailed(ERROR_CODE_IRREGULAR);
+    };
+}
+
+void Pipeline::PostAtOnce(const engine::Form& form, TransferHandler onEnd) {
+    if (!onEnd) onEnd = [](const Transfer&) {};
+    Watch(runtime_, runtime_.GetEngine().GetWeb().Post(serverUrl_, form, kWatchedLimits), std::move(onEnd));
 }
 
 bool Pipeline::Post(nlohmann::json request, TransferHandler onEnd) {
@@ -134,9 +149,7 @@ bool Pipeline::Post(nlohmann::json request, TransferHandler onEnd) {
         uploads_.Add(
             {serverUrl_, std::move(form), signedForm->at("token"), FieldNames(request), std::move(onEnd)});
     } else {
-        if (!onEnd) onEnd = [](const Transfer&) {};
-        Watch(runtime_, runtime_.GetEngine().GetWeb().Post(serverUrl_, form, kWatchedLimits),
-              std::move(onEnd));
+        PostAtOnce(form, std::move(onEnd));
     }
     return true;
 }
@@ -168,8 +181,8 @@ std::optional<protocol::Form> Pipeline::createFormWithMD5(const nlohmann::json& 
     return protocol::Signed(std::move(form), hashKey_);
 }
 
-void Pipeline::OnTransferEnd(const Transfer& transfer, const std::string& action, const ListenPack& pack,
-                             const AnswerHandler& onAnswer) {
+void Pipeline::onHttpRequestReceive(const Transfer& transfer, const std::string& action,
+                                    const ListenPack& pack, const AnswerHandler& onAnswer) {
     errorCodeStamp_.clear();
     if (transfer.timedOut) {
         runtime_.DebugLog(
@@ -180,7 +193,8 @@ void Pipeline::OnTransferEnd(const Transfer& transfer, const std::string& action
         runtime_.DebugLog(fmt::format("{} failed: {}", action, transfer.response.error));
         return pack.callFailed(ERROR_CODE_ACCESS_FAILED);
     }
-    const std::optional<Answer> answer = OpenEnvelope(runtime_, apiVersion_, action, transfer.response);
+    const std::optional<Answer> answer =
+        parseRequestWithJson(runtime_, apiVersion_, action, transfer.response);
     if (!answer) return pack.callFailed(ERROR_CODE_ACCESS_FAILED);
     errorCodeStamp_ = answer->errorText;
     if (const auto code = CommonErrorCode(answer->errorText)) return pack.callFailed(*code);

@@ -66,6 +66,9 @@ public:
     /// Either fails `pack` (no network, no readable answer, a refusal that any action may get) or
     /// hands the answer to `onAnswer`, which then owes `pack` its result.
     void Send(nlohmann::json request, const ListenPack& pack, AnswerHandler onAnswer);
+    /// The same for a form that is already signed, whatever the network; `state` names it in the log.
+    void httpRequestToServer(const protocol::Form& form, const std::string& state, const ListenPack& pack,
+                             AnswerHandler onAnswer);
     /// Fails `pack` for a refusal that its action does not expect; `label` names the action in the log.
     void FailUnexpected(const ListenPack& pack, std::string_view label, const Answer& answer) const;
     void SendAndForget(nlohmann::json request);
@@ -87,12 +90,14 @@ protected:
 
 private:
     void SendCustom(nlohmann::json request, AnswerHandler onSuccess, CallbackOnFailed onFailed);
-    void Exchange(nlohmann::json request, const ListenPack& pack, AnswerHandler onAnswer);
+    void httpRequestToServer(nlohmann::json request, const ListenPack& pack, AnswerHandler onAnswer);
+    TransferHandler ReaderFor(const std::string& action, const ListenPack& pack, AnswerHandler onAnswer);
+    void PostAtOnce(const engine::Form& form, TransferHandler onEnd);
     bool Post(nlohmann::json request, TransferHandler onEnd);
     void addBaseData(nlohmann::json& request) const;
     std::optional<protocol::Form> createFormWithMD5(const nlohmann::json& request) const;
-    void OnTransferEnd(const Transfer& transfer, const std::string& action, const ListenPack& pack,
-                       const AnswerHandler& onAnswer);
+    void onHttpRequestReceive(const Transfer& transfer, const std::string& action, const ListenPack& pack,
+                              const AnswerHandler& onAnswer);
     void RememberUserOf(const Table& payload);
     int VersionCode() const;
 

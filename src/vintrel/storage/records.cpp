@@ -131,8 +131,12 @@ void Records::loadFile() {
     runtime_.DebugLog("loadFile " + LogText(gameFile_.toJson()));
 }
 
+std::filesystem::path Records::getFilePath() const {
+    return engine_.GetFolders().data / "Brisvane";
+}
+
 void Records::ConvertOldFile() const {
-    const std::filesystem::path file = engine_.GetFolders().data / "Brisvane";
+    const std::filesystem::path file = getFilePath();
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,6 +70,8 @@ private:
     void saveFile() const;
     void loadSystem();
     void saveSystem() const;
+    /// Where older installations kept the record.
+    std::filesystem::path getFilePath() const;
     void ConvertOldFile() const;
     bool KeepCopy(std::string_view text) const;
 
