@@ -64,10 +64,9 @@ void GiveUp(GameManager& hub, const char* messageKey) {
 }
 
 void CountSignInReward(GameManager& hub) {
-    if (const auto& quests = hub.screens.quests) {
-        quests->tempSignInCounts = !hub.isSignedInToday && hub.Gamble().SignInCooldown() <= 0 ? 1 : 0;
-        quests->Reset();
-    }
+    const auto& quests = hub.screens.quests;
+    quests->tempSignInCounts = !hub.isSignedInToday && hub.Gamble().SignInCooldown() <= 0 ? 1 : 0;
+    quests->Reset();
     hub.screens.menu->UpdateIcons();
 }
 

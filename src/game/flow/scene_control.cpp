@@ -29,7 +29,7 @@ bool IsWaiting(State state) {
 
 void RandomUser(GameManager& hub, bool success) {
     hub.isQuering = false;
-    if (hub.screens.table) hub.screens.table->SetOpponents(success);
+    hub.screens.table->SetOpponents(success);
 
     const bool onTheWay = hub.currentScene == CurrentScene::Level || hub.currentScene == CurrentScene::Daily;
     if (onTheWay && hub.sceneState == State::WaitingForCallBack) hub.sceneState = State::EnteringGamePlay;

@@ -4,6 +4,7 @@
 #include "engine/scene/component_types.h"
 #include "engine/scene/scenes.h"
 #include "game/flow/loading.h"
+#include "game/flow/log_router.h"
 #include "game/flow/scene_control.h"
 #include "game/flow/startup_scenes.h"
 #include "game/flow/vintrel_init.h"

@@ -45,27 +45,4 @@ void VintrelInit::Awake() {
     GetEngine().GetWorld().KeepAcrossLoads(GetObject());
 }
 
-void LogRouter::Awake() {
-    engine::World& world = GetEngine().GetWorld();
-    const auto first = std::ranges::find_if(
-        world.Roots(), [](const engine::Object* root) { return root->Get<LogRouter>() != nullptr; });
-    if (first != world.Roots().end() && *first != &GetObject()) {
-        SetEnabled(false);
-        world.Destroy(GetObject());
-    } else {
-        world.KeepAcrossLoads(GetObject());
-    }
-}
-
-void LogRouter::OnEnable() {
-    subscription_ = GetEngine().GetLog().Subscribe([this](const engine::LogEntry& entry) {
-        if (entry.type == engine::LogType::Exception)
-            hub_.Backend().ReportCrash(entry.condition, entry.stackTrace);
-    });
-}
-
-void LogRouter::OnDisable() {
-    GetEngine().GetLog().Unsubscribe(subscription_);
-}
-
 }  // namespace game

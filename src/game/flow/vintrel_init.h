@@ -23,17 +23,4 @@ private:
     bool devInstalledApp_ = false;
 };
 
-/// Sends every exception that the engine logs to the host's crash report, for the whole run.
-class LogRouter final : public GameComponent {
-public:
-    using GameComponent::GameComponent;
-
-private:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-    int subscription_ = 0;
-};
-
 }  // namespace game

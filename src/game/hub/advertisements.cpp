@@ -13,7 +13,7 @@ namespace {
 void ApplyAdReward(GameManager& hub) {
     const double score = hub.screens.gameOver->PlayerScore();
     CoinUpdate(hub, score > 0 ? 2 * score : -score / 2, Save::Yes);
-    if (hub.screens.table) hub.screens.table->UpdatePlayerCurrency();
+    hub.screens.table->UpdatePlayerCurrency();
     hub.screens.gameOver->UpdatePlayerCoin();
 }
 

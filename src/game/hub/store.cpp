@@ -72,7 +72,7 @@ void Store::ReturnIAB(int diamonds, const char* messageKey) {
     const int credited = record::WithPurchaseBonus(hub_.gameSave, diamonds);
     record::NotePayment(hub_.gameSave, hub_.Now());
     DiamondUpdate(hub_, credited, Save::Yes);
-    if (hub_.screens.store) hub_.screens.store->RewardUpdate();
+    hub_.screens.store->RewardUpdate();
     Tell(hub_, messageKey, credited);
 }
 
@@ -117,7 +117,7 @@ record::Timestamp Store::MembershipEnd(const std::string& secondsFromMidnight) c
 void Store::SetMembership(record::Timestamp end) {
     hub_.gameSave.vipExpirationDate = std::max<record::Timestamp>(end, 0);
     hub_.isVIP = end > 0;
-    if (hub_.screens.store) hub_.screens.store->VIPCheck();
+    hub_.screens.store->VIPCheck();
 }
 
 void Store::OtherPuchaseCheck() {

@@ -10,8 +10,12 @@ namespace game {
 namespace {
 
 constexpr std::string_view kTableSet = "GamePlay";
-constexpr std::array kPageSets{"Chest",        "History",  "Leaderboard", "Level",
-                               "PersonalInfo", "Purchase", "Q&A&Daily",   "SignIn", "Titles"};
+constexpr std::array kPageSets{"Chest",    "History",   "Leaderboard", "Level", "PersonalInfo",
+                               "Purchase", "Q&A&Daily", "SignIn",      "Titles"};
+
+void DestroyTextures(engine::Engine& engine) {
+    for (const char* set : kPageSets) DestroyBulkTextures(engine, set);
+}
 
 }  // namespace
 
@@ -31,7 +35,7 @@ void DestroyBulkTextures(engine::Engine& engine, std::string_view set) {
 }
 
 void ActivateGamePlay(GameManager& hub) {
-    for (const char* set : kPageSets) DestroyBulkTextures(hub.GetEngine(), set);
+    DestroyTextures(hub.GetEngine());
     LoadBulkTextures(hub.GetEngine(), kTableSet);
     hub.screens.table->Activate();
     hub.screens.table->ColorCheck();

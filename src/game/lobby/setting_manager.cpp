@@ -138,7 +138,7 @@ void SettingManager::CycleSpeed() {
     speed = static_cast<int>(Next(kSpeeds, static_cast<float>(speed)));
     hub_.SaveGame();
     if (hub_.gambleBehavior) hub_.gambleBehavior->SetSpeed(speed);
-    if (hub_.screens.table) hub_.screens.table->SetSpeed();
+    hub_.screens.table->SetSpeed();
 }
 
 void SettingManager::ContactSupport() {

@@ -154,5 +154,16 @@ TEST_F(PagesTest, TheMenuGoesOnWhateverBecomesOfTheLobbyMessage) {
     }
 }
 
+TEST_F(PagesTest, ABoardOpenedByTheMenuGivesWayToTheQuestsWhenThereIsNothingToSign) {
+    Open(CurrentScene::SignIn);
+    player.Tap("1/btn_On");
+    player.WaitFor(CurrentScene::Menu);
+
+    Hub().signInFromMenu = true;
+    Hub().SceneTransition(CurrentScene::SignIn);
+    player.WaitFor(CurrentScene::Quest);
+    EXPECT_EQ(Hub().currentPage, Page::MainQuest);
+}
+
 }  // namespace
 }  // namespace game

@@ -67,6 +67,25 @@ TEST_F(TextsTest, AreAllThereInBothLanguagesWithTheSamePlaceholders) {
     }
 }
 
+// The box puts an amount in place of every "%", so one that is meant literally would read "500".
+TEST_F(TextsTest, NoMessageMeansAPercentSignLiterally) {
+    for (const auto& [key, fields] : table["Message"].items()) {
+        for (const std::string text : fields) {
+            for (char digit = '0'; digit <= '9'; ++digit)
+                EXPECT_THAT(text, testing::Not(testing::HasSubstr(std::string{digit, '%'}))) << key;
+        }
+    }
+}
+
+TEST_F(TextsTest, TheHostsAreThereInBothLanguagesToo) {
+    const nlohmann::json words = engine->GetResources().ReadJson("Data/HostText.json");
+    for (const auto& [key, fields] : words.items()) {
+        const std::string english = fields.value(kEnglish, ""), chinese = fields.value(kChinese, "");
+        EXPECT_FALSE(english.empty() || chinese.empty()) << key;
+        EXPECT_EQ(std::ranges::count(english, '{'), std::ranges::count(chinese, '{')) << key;
+    }
+}
+
 TEST_F(TextsTest, OnlyTheFirstTitleIsFreeAndNoneHasTwoPrices) {
     for (int title = 1; title <= record::kTitles; ++title) {
         const auto costs = [&](const char* currency) {

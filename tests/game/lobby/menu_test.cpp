@@ -52,5 +52,24 @@ TEST_F(MenuTest, TheRoomScreenShowsThePlayersRoomAndItsNeighbours) {
     }
 }
 
+TEST_F(MenuTest, TheQuestBadgeIsCountedAtTheStartAndWhenTheQuestScreenCloses) {
+    const auto badge = [&] {
+        const auto numbers = drive::FindActive(player.Engine(), "btn_menu_QuestPage/Badge/Number");
+        return numbers.at(0)->Require<engine::TextMesh>().Text();
+    };
+    EXPECT_EQ(badge(), "1") << "today's sign-in";
+
+    player.Save().Achievement_Played = 1'000'000;
+    player.Tap("btn_menu_QuestPage");
+    player.WaitFor(CurrentScene::Quest);
+    player.Back();
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(badge(), "2");
+
+    Hub().SaveGame();
+    RestartToMenu();
+    EXPECT_EQ(badge(), "2");
+}
+
 }  // namespace
 }  // namespace game

@@ -39,5 +39,19 @@ TEST(ChangeTextOrder, PutsTheTextJustInFrontOfItsCopies) {
     EXPECT_EQ(text.SortingOrder(), copy.SortingOrder() + 1);
 }
 
+TEST(ChangeLayer, MovesAllBelowTheRootButTheSpared) {
+    TestEngine engine;
+    engine::World& world = engine->GetWorld();
+    engine::Object& root = world.Create("Root");
+    engine::Object& icon = world.Create("Icon", &world.Create("Button", &root));
+    engine::Object& caption = world.Create("Caption", &world.Create("Texts", &root));
+    icon.SetSortingLayer("Page");
+    ChangeLayer(root, "Box", {"Texts", "Title"});
+
+    EXPECT_EQ(icon.SortingLayer(), engine->GetScenes().LayerIndex("Box"));
+    EXPECT_NE(root.SortingLayer(), icon.SortingLayer());
+    EXPECT_EQ(caption.SortingLayer(), root.SortingLayer());
+}
+
 }  // namespace
 }  // namespace game

@@ -154,5 +154,32 @@ TEST_F(TouchManagerTest, AnAnswerFindsTheRowOfItsKindAndThenThatOfItsScreen) {
     EXPECT_THAT(heard, testing::ElementsAre("yes 1", "no 1", "any no 2"));
 }
 
+TEST_F(TouchManagerTest, NoTapGetsThroughWhileTheLobbyWaitsOrABoxShows) {
+    const auto tap = [&] {
+        Trace({kOnButton});
+        Lift();
+    };
+    for (const State state : {State::TextureLoading, State::WaitingForCallBack, State::WaitingForSignIn}) {
+        Hub().sceneState = state;
+        tap();
+        EXPECT_EQ(taps, 0) << NameOf(state);
+    }
+    Hub().sceneState = State::Listening;
+    Hub().canTouch = false;
+    tap();
+    EXPECT_EQ(taps, 0);
+
+    // In front of the box's own mask, so that only the gate can stop the tap.
+    Hub().canTouch = true;
+    root.SetSortingLayer("Keyboard");
+    Hub().messages.Notify("Wait");
+    tap();
+    EXPECT_EQ(taps, 0);
+
+    Reply();
+    tap();
+    EXPECT_EQ(taps, 1);
+}
+
 }  // namespace
 }  // namespace game

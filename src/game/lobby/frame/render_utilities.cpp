@@ -1,5 +1,7 @@
 #include "game/lobby/frame/render_utilities.h"
 
+#include <algorithm>
+
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/object.h"
@@ -58,6 +60,18 @@ void ChangeTextOrder::Awake() {
         object.SetSortingOrder(sortingOrder_);
     });
     GetObject().SetSortingOrder(sortingOrder_ + 1);
+}
+
+void ChangeLayer(engine::Object& root, std::string_view layer,
+                 std::initializer_list<std::string_view> spared) {
+    const auto isSpared = [&](const engine::Object* object) {
+        return std::ranges::find(spared, object->Name()) != spared.end();
+    };
+    for (engine::Object* child : root.Children()) {
+        if (isSpared(child)) continue;
+        child->SetSortingLayer(layer);
+        ChangeLayer(*child, layer, spared);
+    }
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
-// Components for scene files. Each acts on its own object, and no code calls it.
+// Ways to adjust how things are drawn. The components are for scene files: each acts on its own object.
 namespace game {
 
 /// Keeps its text mesh showing `UnwrappedText`, broken into lines.
@@ -64,5 +66,9 @@ private:
     /// "Text" when empty.
     std::string layerName_;
 };
+
+/// Gives every object below `root` a sorting layer, passing over those named in `spared` and all below them.
+void ChangeLayer(engine::Object& root, std::string_view layer,
+                 std::initializer_list<std::string_view> spared = {});
 
 }  // namespace game

@@ -51,7 +51,7 @@ void MenuManager::AddRoutes() {
 void MenuManager::Initialization() {
     PlacePanels(kEdgeDistance, kLogoDistance);
     SetVisible(true);
-    if (hub_.screens.quests) hub_.screens.quests->Reset();
+    hub_.screens.quests->Reset();
     UpdateCurrency(false, false);
     UpdateText();
     UpdateIcons();

@@ -46,6 +46,15 @@ void PopUpMessage::Hide() {
     GetObject().SetActive(false);
 }
 
+void PopUpMessage::Close() {
+    if (hub_.currentScene == CurrentScene::Gameplay) hub_.isSettingActive = false;
+    hub_.messages.Close();
+}
+
+bool PopUpMessage::IsPlaying() const {
+    return GetObject().Require<engine::Animation>().IsPlaying();
+}
+
 engine::Object& PopUpMessage::Button(std::string_view name) const {
     return GetObject().Require("Box/Content").Require(name);
 }

@@ -14,6 +14,10 @@ public:
 
     void Show(const Message& message) override;
     void Hide() override;
+    /// Closes the question unanswered. At the table it also hands the touches back to the cards.
+    void Close();
+    /// Whether the box is still coming in.
+    bool IsPlaying() const;
 
 private:
     engine::Object& Button(std::string_view name) const;
