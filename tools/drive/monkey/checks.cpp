@@ -79,7 +79,9 @@ void CheckNothingLeftOver(const Player& player) {
     for (const auto& [screen, page] : hub.screens.pages) {
         if (page && screen != hub.currentScene) check(page->GetObject());
     }
-    if (hub.loading_Anim->IsPlaying("Loading_Fast"))
+    // These two go on listening while they claim a reward.
+    const bool mayWait = hub.currentScene == CurrentScene::Chest || hub.currentScene == CurrentScene::SignIn;
+    if (!mayWait && hub.loading_Anim->IsPlaying("Loading_Fast"))
         throw Failure("the spinner is left turning\n" + player.Dump());
     check(Table(player).GetObject().Require("GamePlay"));
 }

@@ -41,6 +41,11 @@ float Appeal(std::string_view name) {
     return name == "btn_pop_Yes" ? 2 : 1;
 }
 
+/// These have few rivals where they show, and would end most games and most runs of the program early.
+bool CutsShort(std::string_view name) {
+    return name == "btn_Setting" || name == "btn_pop_Leave";
+}
+
 }  // namespace
 
 bool Whims::Act() {
@@ -94,8 +99,7 @@ Object* Whims::AnyButton() {
 
 Vec2 Whims::Aim(std::string_view gesture) {
     Object* button = Chance(92) ? AnyButton() : nullptr;
-    // The table's settings are often all there is to tap, and few games would be played out.
-    if (button && button->Name() == "btn_Setting" && Chance(85)) button = nullptr;
+    if (button && CutsShort(button->Name()) && Chance(85)) button = nullptr;
     const Vec2 point = button ? *ReachablePoint(*button) : AnyPoint();
     note_(fmt::format("{} {:.0f},{:.0f} {}", gesture, point.x, point.y, button ? button->Path() : ""));
     return point;
