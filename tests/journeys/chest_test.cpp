@@ -41,7 +41,7 @@ TEST_F(ChestJourney, TheLockedChestSellsTheSubscriptionAndThenEachChestPaysItsOw
     OpenPage();
     player.Tap("Chest_Close_VIP");
     player.Tap("TestStore/Window/Buy");
-    Answer("VIP club");
+    Answer("VIP Club");
     EXPECT_EQ(Coins(), 30'000);
     player.WaitFor(CurrentScene::Menu);
 

@@ -38,13 +38,13 @@ TEST_F(PersonalJourney, ShowsTheRecordAndTheProgressWithinTheLevel) {
 
 TEST_F(PersonalJourney, BonusesCountDownWhileThePageIsOpen) {
     OpenPage();
-    EXPECT_FALSE(player.Shows("VIP ends"));
+    EXPECT_FALSE(player.Shows("last VIP day"));
     record::GameSave& save = player.Save();
     save.removeAds = record::kForGood;
     save.vipExpirationDate = record::GetTimestamp({.year = 2027, .month = 3, .day = 7, .hour = 12});
     save.expDoubleTime = player.Hub().Now() + 2 * record::kSecondsPerDay + 3 * 3600 + 4 * 60 + 30;
     player.Step();
-    ExpectTexts({"For good", "03/07", "2 d  03:04:"});
+    ExpectTexts({"Permanent", "03/07", "2 d  03:04:"});
 
     player.Clock().Advance(record::kSecondsPerDay + 60);
     player.Step();

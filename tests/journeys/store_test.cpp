@@ -101,7 +101,7 @@ TEST_F(StoreJourney, ACancelledOrOfflinePurchaseGivesNothingAndKeepsTheBonus) {
 TEST_F(StoreJourney, TheFirstCardSellsTheSubscriptionAndThenThePile) {
     Open("Diamond");
     EXPECT_TRUE(Has("1/VIP"));
-    BuyForMoney("1", "VIP club");
+    BuyForMoney("1", "VIP Club");
     EXPECT_FALSE(Has("1/VIP"));
     EXPECT_EQ(AfterRestart().Diamond, 400);
     EXPECT_TRUE(player.Hub().isVIP);
@@ -136,7 +136,7 @@ TEST_F(StoreJourney, AdRemovalIsNotSoldToWhoeverHasItForGood) {
     record::NotePayment(player.Save(), player.Hub().Now());
     Open("Other", 350);
     ScrollAndTap(player, "Item_4/btn_Exchange");
-    Answer("already free of advertisements");
+    Answer("already gone for good");
     EXPECT_EQ(player.Save().Diamond, 350);
     EXPECT_EQ(player.Save().removeAds, record::kForGood);
 }
@@ -166,7 +166,8 @@ TEST_F(StoreJourney, AFrameIsBoughtOnceAndWorn) {
     EXPECT_THAT(AfterRestart().avatarList, testing::ElementsAre("S2", "1_3"));
     OpenStorePage(player, "Frame");
     player.Tap("S2/btn_purchase_buyframe");
-    EXPECT_EQ(FrameOn(player.Hub().profileSprite->GetObject()), FrameOn(*FindActive(player.Engine(), "S2/Profile").at(0)));
+    EXPECT_EQ(FrameOn(player.Hub().profileSprite->GetObject()),
+              FrameOn(*FindActive(player.Engine(), "S2/Profile").at(0)));
     EXPECT_EQ(AfterRestart().CurrentAvatarFrame, "S2");
     EXPECT_EQ(player.Save().Diamond, 0);
 }
