@@ -28,6 +28,11 @@ Device::Device(std::string baseAddress, bool withHost)
     Start();
 }
 
+Device::Device(std::string baseAddress, const engine::testing::TestEngine::Files& resources)
+    : setup{.host = &host, .baseAddress = std::move(baseAddress)}, engine(resources) {
+    Start();
+}
+
 void Device::Start() {
     inbox_ = engine->GetWorld().Create("Inbox").Add<Recorder>(*this).GetObject();
     Vintrel& client = Vintrel::Create(*engine, setup);

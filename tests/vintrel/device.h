@@ -27,6 +27,8 @@ public:
 
     /// The default address is one that nothing answers.
     explicit Device(std::string baseAddress = "http://127.0.0.1:1/", bool withHost = true);
+    /// On these resources alone, which is much quicker to start.
+    Device(std::string baseAddress, const engine::testing::TestEngine::Files& resources);
 
     /// Quits and starts again on the same data folder, with `setup` as it is now.
     void Restart();

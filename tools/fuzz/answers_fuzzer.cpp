@@ -5,13 +5,20 @@
 #include "answers.h"
 #include "device.h"
 #include "engine/net/web.h"
+#include "engine/storage/resources.h"
 #include "fuzzer.h"
 #include "protocol/action_names.h"
 
 namespace {
 
 using namespace protocol::action;
+using engine::testing::TestEngine;
 using vintrel::testing::Device;
+
+TestEngine::Files ClientResources() {
+    constexpr char kMessages[] = "GambleMessage.json";
+    return {{kMessages, TestEngine()->GetResources().Read(kMessages).value()}};
+}
 
 /// The operations of the client by the action that each sends; the login sends the rest.
 std::map<std::string, std::function<void()>> Operations(Device& device) {
@@ -89,7 +96,8 @@ void fuzz::Try(std::string_view input) {
     const nlohmann::json answers = protocol::ParseJson(input);
     if (!answers.is_object()) return;
 
-    Device device(BackendAnswering(answers).Url());
+    static const TestEngine::Files resources = ClientResources();
+    Device device(BackendAnswering(answers).Url(), resources);
     device.Gamble().Login(device.Target());
     Settle(device);
     for (const auto& [action, ask] : Operations(device)) {

@@ -22,6 +22,17 @@ constexpr std::pair<game::CurrentScene, Page> kScreens[] = {
     {Leaderboard, Page::All},   {Friend, Page::All},   {Chest, Page::All},     {Setting, Page::All},
 };
 
+/// The back key does nothing before the menu, so the boxes on the way are tapped.
+void Boot(drive::Player& player) {
+    constexpr int kMostBoxes = 5;
+    const game::GameManager& hub = player.Hub();
+    for (int box = 0; box < kMostBoxes && !hub.bootupComplete; ++box) {
+        player.WaitUntil("the end of the boot", [&] { return hub.bootupComplete || hub.messages.Showing(); });
+        if (!hub.bootupComplete) drive::AnswerBox(player, game::Answer::No);
+    }
+    drive::ReachMenu(player);
+}
+
 void Visit(drive::Player& player, game::CurrentScene screen, Page page) {
     game::GameManager& hub = player.Hub();
     hub.currentPage = hub.currentUpgradePage = page;
@@ -46,7 +57,7 @@ void fuzz::Try(std::string_view input) {
                            .game = {.projectHashKey = vintrel::testing::kHashKey}}});
     player.Hub().Backend().SaveGameData(protocol::WriteJson(record::Member(answers, "record")));
     try {
-        drive::ReachMenu(player);
+        Boot(player);
         for (const auto& [screen, page] : kScreens) Visit(player, screen, page);
         if (player.Save().Currency >= record::kStartingCoins) PlayARound(player);
     } catch (const drive::Failure& failure) {
