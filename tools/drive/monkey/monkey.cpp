@@ -48,8 +48,8 @@ PlayerSetup Furnished(PlayerSetup setup) {
 
 class Monkey {
 public:
-    Monkey(const PlayerSetup& setup, const StepNotes& note)
-        : note_(note),
+    Monkey(const PlayerSetup& setup, StepNotes note)
+        : note_(std::move(note)),
           random_(~setup.seed),
           player_(Furnished(setup)),
           line_(player_, ~setup.seed - 1),
