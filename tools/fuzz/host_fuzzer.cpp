@@ -38,6 +38,11 @@ struct Shopper : drive::Player {
 
 }  // namespace
 
+/// fontconfig keeps offsets in place of pointers, so what a living game holds of it looks leaked.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 void fuzz::Try(std::string_view input) {
     // Never destroyed, since libFuzzer leaves through exit() while the server's threads run.
     static Shopper& player = *new Shopper;
