@@ -22,7 +22,8 @@ bool IsNameCharacter(char32_t c) {
 }  // namespace
 
 bool FitsInName(std::string_view text) {
-    return text.size() <= kMaxNameBytes && utf8::is_valid(text) && std::ranges::all_of(utf8::utf8to32(text), IsNameCharacter);
+    return text.size() <= kMaxNameBytes && utf8::is_valid(text) &&
+           std::ranges::all_of(utf8::utf8to32(text), IsNameCharacter);
 }
 
 bool IsWellFormedName(std::string_view name) {

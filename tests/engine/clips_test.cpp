@@ -30,8 +30,9 @@ protected:
     }
 
     Calls calls;
-    TestEngine engine{{{"clips/box.json", kClips},
-                       {"scenes/first.json", R"({"children": [{"name": "Box", "position": [2, 0], "clips": ["box/*"],
+    TestEngine engine{
+        {{"clips/box.json", kClips},
+         {"scenes/first.json", R"({"children": [{"name": "Box", "position": [2, 0], "clips": ["box/*"],
                            "children": [{"name": "Lamp", "collider": [1, 1], "components": {"Probe": {}}}]}]})"}}};
     Object* box = nullptr;
     Animation* animation = nullptr;

@@ -30,7 +30,8 @@ inline TestEngine::Files DrawingFiles(const std::string& children) {
             unsigned colour = x < 35 ? kAllLit : kBlack;
             if (x >= 14 && x < 21) colour = y < 7 ? kRed : kBlue;
             if (x >= 21 && x < 28 && y < 7) colour = kGreen;
-            for (const unsigned byte : {colour >> 16U, colour >> 8U, colour, x < 35 ? 255U : 0U}) page.pixels.push_back(byte & 255U);
+            for (const unsigned byte : {colour >> 16U, colour >> 8U, colour, x < 35 ? 255U : 0U})
+                page.pixels.push_back(byte & 255U);
         }
     }
     return {{"Set_1_HD.png", EncodePng(page)},
@@ -44,7 +45,8 @@ inline TestEngine::Files DrawingFiles(const std::string& children) {
 /// A loaded scene of DrawingFiles, by default at ten pixels to the unit.
 class DrawnScene : public TestEngine {
 public:
-    explicit DrawnScene(const std::string& children, Size size = {192, 108}) : TestEngine(DrawingFiles(children), size) {
+    explicit DrawnScene(const std::string& children, Size size = {192, 108})
+        : TestEngine(DrawingFiles(children), size) {
         (*this)->GetScenes().Load(0);
     }
 
@@ -56,7 +58,8 @@ public:
         const Picture picture = Capture();
         std::vector<unsigned> colours;
         for (const int y : {-reach, reach - 1}) {
-            for (const int x : {-reach, reach - 1}) colours.push_back(PixelAt(picture, picture.width / 2 + x, picture.height / 2 + y));
+            for (const int x : {-reach, reach - 1})
+                colours.push_back(PixelAt(picture, picture.width / 2 + x, picture.height / 2 + y));
         }
         return colours;
     }

@@ -10,10 +10,11 @@ namespace engine::testing {
 namespace {
 
 TEST(SceneFiles, TemplatesTakeParametersOverridesAndRepeats) {
-    const TestEngine engine(TestEngine::Files{{"scenes/button.json", R"({"params": {"label": "Ok", "size": [1, 1]},
+    const TestEngine engine(
+        TestEngine::Files{{"scenes/button.json", R"({"params": {"label": "Ok", "size": [1, 1]},
                                  "name": "btn_${label}", "tag": "plain", "collider": "$size",
                                  "children": [{"name": "Face"}]})"},
-                             {"scenes/first.json", R"({"templates": {"row": {"name": "row${n}"}}, "children": [
+                          {"scenes/first.json", R"({"templates": {"row": {"name": "row${n}"}}, "children": [
                                  {"use": "button"},
                                  {"use": "button", "with": {"label": "Go", "size": [3, 2]}, "tag": "big",
                                   "children": [{"name": "Icon"}]},
@@ -49,14 +50,16 @@ TEST(SceneFiles, EveryMistakeNamesItsFileAndPlace) {
         {"7", "top.children[0]: expected a table"},
         {"{,", "scenes/first.json"},
         {R"({"name": "a", "clips": ["good/Nope"]})", R"("a".clips[0]: there is no clip "good/Nope")"},
-        {R"({"clips": ["good/Lost"]})", R"(clips/good.json: top.Lost.tracks[0]: there is no object at "Gone")"},
+        {R"({"clips": ["good/Lost"]})",
+         R"(clips/good.json: top.Lost.tracks[0]: there is no object at "Gone")"},
         {R"({"clips": ["good/Odd"]})", "top.Odd.tracks[0]: a key has the wrong kind of value"},
         {R"({"clips": ["bad/*"]})", "clips/bad.json: top.A.tracks[0].keys[1]: the keys must be in order"},
     };
     for (const auto& [object, expected] : cases) {
         const TestEngine engine(
             {{"scenes/first.json", "{\"children\": [" + object + "]}"},
-             {"clips/good.json", R"({"Lost": {"tracks": [{"path": "Gone", "property": "alpha", "keys": [[0, 1]]}]},
+             {"clips/good.json",
+              R"({"Lost": {"tracks": [{"path": "Gone", "property": "alpha", "keys": [[0, 1]]}]},
                                      "Odd": {"tracks": [{"property": "alpha", "keys": [[0, true]]}]}})"},
              {"clips/bad.json", R"({"A": {"tracks": [{"property": "alpha", "keys": [[1, 1], [0, 0]]}]}})"}});
         try {

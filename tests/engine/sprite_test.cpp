@@ -28,13 +28,25 @@ TEST(Sprites, AreTurnedMirroredCutAndTinted) {
         {R"("sprite": "quarters", "scale": [2, -2])", 10, {kBlue, kAllLit, kRed, kGreen}},
         {R"("sprite": "quarters", "scale": 0)", 1, {kBlack, kBlack, kBlack, kBlack}},
         {R"("sprite": {"name": "quarters", "flipX": true})", 1, {kGreen, kRed, kAllLit, kBlue}},
-        {R"("sprite": {"name": "quarters", "mode": "sliced", "size": [8, 8]})", 40, {kRed, kGreen, kBlue, kAllLit}},
-        {R"("sprite": {"name": "quarters", "mode": "tiled", "size": [2, 2]})", 1, {kAllLit, kBlue, kGreen, kRed}},
-        {R"("sprite": {"name": "quarters", "mode": "clipped", "clip": [-1, 0.5, 1.5, 2]})", 1, {kRed, kBlack, kBlack, kBlack}},
+        {R"("sprite": {"name": "quarters", "mode": "sliced", "size": [8, 8]})",
+         40,
+         {kRed, kGreen, kBlue, kAllLit}},
+        {R"("sprite": {"name": "quarters", "mode": "tiled", "size": [2, 2]})",
+         1,
+         {kAllLit, kBlue, kGreen, kRed}},
+        {R"("sprite": {"name": "quarters", "mode": "clipped", "clip": [-1, 0.5, 1.5, 2]})",
+         1,
+         {kRed, kBlack, kBlack, kBlack}},
         {R"("sprite": {"name": "quarters", "color": "#ffff00"})", 1, {kRed, kGreen, kBlack, 0xffff00}},
-        {R"("sprite": {"name": "white", "color": [1, 1, 1, 7]}, "alpha": 0.5)", 1, {0x7f7f7f, 0x7f7f7f, 0x7f7f7f, 0x7f7f7f}},
-        {R"("mask": {"size": [1, 1], "center": [0.5, 0.5]}, "children": [{"sprite": "quarters"}])", 1, {kBlack, kGreen, kBlack, kBlack}},
-        {R"("scale": 3, "children": [{"sprite": "quarters", "components": {"Cover": {}}}])", 54, {kRed, kGreen, kBlue, kAllLit}},
+        {R"("sprite": {"name": "white", "color": [1, 1, 1, 7]}, "alpha": 0.5)",
+         1,
+         {0x7f7f7f, 0x7f7f7f, 0x7f7f7f, 0x7f7f7f}},
+        {R"("mask": {"size": [1, 1], "center": [0.5, 0.5]}, "children": [{"sprite": "quarters"}])",
+         1,
+         {kBlack, kGreen, kBlack, kBlack}},
+        {R"("scale": 3, "children": [{"sprite": "quarters", "components": {"Cover": {}}}])",
+         54,
+         {kRed, kGreen, kBlue, kAllLit}},
     };
     for (const auto& [keys, reach, corners] : cases) {
         DrawnScene scene("{" + keys + "}");
@@ -64,10 +76,12 @@ TEST(Sprites, ShowNoSeamsBetweenSlicesAndNoDarkFringes) {
         scene.Root().SetLocalEulerAngles({0, 0, turn});
         const Picture picture = scene.Capture();
         for (int y = 30; y < 78; ++y) {
-            for (int x = 72; x < 120; ++x) ASSERT_EQ(PixelAt(picture, x, y), 0x7f7f7fU) << turn << ": " << x << " " << y;
+            for (int x = 72; x < 120; ++x)
+                ASSERT_EQ(PixelAt(picture, x, y), 0x7f7f7fU) << turn << ": " << x << " " << y;
         }
     }
-    const Picture edge = DrawnScene(R"({"sprite": "white", "scale": 20}, {"sprite": "half", "scale": 9})").Capture();
+    const Picture edge =
+        DrawnScene(R"({"sprite": "white", "scale": 20}, {"sprite": "half", "scale": 9})").Capture();
     for (int x = 0; x < edge.width; ++x) ASSERT_GE(PixelAt(edge, x, 54), 0xfefefeU) << x;
 }
 
@@ -75,8 +89,9 @@ TEST(Sprites, CountAsChangedOnlyWhenTheyAre) {
     DrawnScene scene(R"({"sprite": "white"})");
     auto& sprite = scene.Root().Require<SpriteRenderer>();
     const std::function<void()> changes[] = {
-        [&] { sprite.SetSprite("half"); }, [&] { sprite.SetAlpha(0.5F); },    [&] { sprite.SetSize({2, 2}); },
-        [&] { sprite.SetTexture(nullptr); }, [&] { sprite.SetEnabled(false); }, [&] { sprite.SetEnabled(true); }};
+        [&] { sprite.SetSprite("half"); }, [&] { sprite.SetAlpha(0.5F); },
+        [&] { sprite.SetSize({2, 2}); },   [&] { sprite.SetTexture(nullptr); },
+        [&] { sprite.SetEnabled(false); }, [&] { sprite.SetEnabled(true); }};
     for (const auto& change : changes) {
         const auto before = scene->GetWorld().Revision();
         change();
@@ -113,7 +128,8 @@ TEST(Sprites, ReportWhatIsMissingAndSurviveWildTransforms) {
 }
 
 TEST(Damage, RepaintingOnlyWhatChangedGivesTheWholePicture) {
-    DrawnScene scene(R"({"children": [{"repeat": 6, "step": [1, 0.5], "sprite": "quarters", "text": {"text": "A", "size": 90}}]})");
+    DrawnScene scene(
+        R"({"children": [{"repeat": 6, "step": [1, 0.5], "sprite": "quarters", "text": {"text": "A", "size": 90}}]})");
     const Size size{192, 108};
     std::vector<std::uint32_t> parts(192 * 108);
     std::vector<std::uint32_t> whole = parts;
@@ -121,7 +137,8 @@ TEST(Damage, RepaintingOnlyWhatChangedGivesTheWholePicture) {
     Random random(1);
     for (int frame = 0; frame < 60; ++frame) {
         Object& object = *scene.Root().Children()[random.Range(0, 6)];
-        if (frame % 5 == 0) object.SetLocalPosition({random.Range(-10.0F, 10.0F), random.Range(-6.0F, 6.0F), 0});
+        if (frame % 5 == 0)
+            object.SetLocalPosition({random.Range(-10.0F, 10.0F), random.Range(-6.0F, 6.0F), 0});
         if (frame % 5 == 1) object.SetLocalEulerAngles({0, 0, random.Range(0.0F, 360.0F)});
         if (frame % 5 == 2) object.SetLocalScale(Vec3(random.Range(0.3F, 5.0F)));
         if (frame % 5 == 3) object.SetSortingOrder(frame);

@@ -21,9 +21,8 @@ std::u32string Lines(const TextLayout& layout) {
 
 TEST(Text, BreaksBetweenWordsAndChineseCharactersButNotBesideTheirPunctuation) {
     const std::pair<std::string, std::u32string> cases[] = {
-        {"one two\r\nsix", U"one|two|six"}, {"MMMMM", U"MMM|MM"},
-        {"一二三四五", U"一二三|四五"},     {"一二三。四", U"一二|三。四"},
-        {"一二「三」", U"一二|「三」"},     {"一二1,000", U"一二|1,000"},
+        {"one two\r\nsix", U"one|two|six"},   {"MMMMM", U"MMM|MM"},           {"一二三四五", U"一二三|四五"},
+        {"一二三。四", U"一二|三。四"},       {"一二「三」", U"一二|「三」"}, {"一二1,000", U"一二|1,000"},
         {"a\xff\xe4\xb8", U"a\ufffd|\ufffd"},
     };
     Fonts fonts;
@@ -36,7 +35,9 @@ TEST(Text, BreaksBetweenWordsAndChineseCharactersButNotBesideTheirPunctuation) {
 TEST(Text, IsKernedAndFindsEveryGlyphOnOneBaseline) {
     Fonts fonts;
     for (const Font font : {Font::Body, Font::Bold, Font::Heading}) {
-        const auto width = [&](const char* text) { return LayOutText(fonts, text, {.font = font}).bounds.width; };
+        const auto width = [&](const char* text) {
+            return LayOutText(fonts, text, {.font = font}).bounds.width;
+        };
         EXPECT_LT(width("AV"), (width("A") + width("V")) * 0.99F);
 
         const TextLayout mixed = LayOutText(fonts, "Aᴇ開♠×", {.font = font});
@@ -48,8 +49,12 @@ TEST(Text, IsKernedAndFindsEveryGlyphOnOneBaseline) {
 TEST(Text, IsAlignedAboutItsOriginAndShrinksToFit) {
     Fonts fonts;
     const char* text = "The quick brown fox jumps over the lazy dog";
-    EXPECT_EQ(LayOutText(fonts, text, {.align = Align::Left, .verticalAlign = VerticalAlign::Bottom}).bounds.Min(), Vec2(0));
-    EXPECT_EQ(LayOutText(fonts, text, {.align = Align::Right, .verticalAlign = VerticalAlign::Top}).bounds.Max(), Vec2(0));
+    EXPECT_EQ(
+        LayOutText(fonts, text, {.align = Align::Left, .verticalAlign = VerticalAlign::Bottom}).bounds.Min(),
+        Vec2(0));
+    EXPECT_EQ(
+        LayOutText(fonts, text, {.align = Align::Right, .verticalAlign = VerticalAlign::Top}).bounds.Max(),
+        Vec2(0));
     EXPECT_FLOAT_EQ(LayOutText(fonts, text, {.maxWidth = 2}).bounds.width, 2);
 
     const Rect rewrapped = LayOutText(fonts, text, {.size = 100, .wrapWidth = 4, .maxHeight = 1}).bounds;
@@ -58,19 +63,23 @@ TEST(Text, IsAlignedAboutItsOriginAndShrinksToFit) {
 }
 
 TEST(Text, DrawsFaceOverOutlineOverShadow) {
-    DrawnScene scene(R"({"text": {"text": "一", "size": 800, "color": "#ff0000", "outline": 40, "outlineColor": "#00ff00",
+    DrawnScene scene(
+        R"({"text": {"text": "一", "size": 800, "color": "#ff0000", "outline": 40, "outlineColor": "#00ff00",
                                   "shadow": [0, -60], "shadowColor": "#0000ff"}})");
     const Picture picture = scene.Capture();
     std::vector<unsigned> downwards;
     for (int y = 1; y < picture.height; ++y) {
         const unsigned colour = PixelAt(picture, 96, y);
-        if (colour == PixelAt(picture, 96, y - 1) && (downwards.empty() || downwards.back() != colour)) downwards.push_back(colour);
+        if (colour == PixelAt(picture, 96, y - 1) && (downwards.empty() || downwards.back() != colour))
+            downwards.push_back(colour);
     }
     EXPECT_EQ(downwards, (std::vector{kBlack, kGreen, kRed, kGreen, kBlue, kBlack}));
 }
 
 TEST(Text, IsCopiedPixelForPixelAtEverySizeFromABoundedCache) {
-    DrawnScene scene(R"({"position": [0.013, 0.027], "text": {"text": "WM開始遊戲", "size": 100, "outline": 4}})", {1136, 640});
+    DrawnScene scene(
+        R"({"position": [0.013, 0.027], "text": {"text": "WM開始遊戲", "size": 100, "outline": 4}})",
+        {1136, 640});
     for (float scale = 0.2F; scale < 3.4F; scale *= 1.01F) {
         scene.Root().SetLocalScale(Vec3(scale));
         const DrawList list = BuildDrawList(*scene, {1136, 640});

@@ -34,7 +34,8 @@ TEST_F(GuideJourney, ANewcomerReadsTheRulesAndGoesOnToTheChosenRoom) {
     EXPECT_TRUE(player.Shows("Start playing"));
 
     player.Tap("Rules/btn_Rules_Exit");
-    player.WaitUntil("the deal", [&] { return player.Hub().IsAt(CurrentScene::Gameplay, game::State::Playing); });
+    player.WaitUntil("the deal",
+                     [&] { return player.Hub().IsAt(CurrentScene::Gameplay, game::State::Playing); });
     EXPECT_EQ(player.Hub().currentLevel, 2);
     EXPECT_FALSE(player.Shows("How to play"));
 }

@@ -1,9 +1,9 @@
 #include "drive/crowd.h"
+#include "game/lobby/players/leaderboards_manager.h"
 #include "game/lobby/players/player_view.h"
 #include "lobby_journey.h"
 #include "server/server.h"
 #include "vintrel/vintrel_gamble.h"
-#include "game/lobby/players/leaderboards_manager.h"
 
 namespace drive {
 namespace {

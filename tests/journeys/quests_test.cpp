@@ -72,12 +72,10 @@ TEST_F(QuestJourney, StarsShowTheLevelsClaimed) {
     };
     const std::string off = "icon_star_off";
     const std::string blue = "Quest_Star_Blue";
-    for (const Case& row : {Case{500, 0, {off, off, off}, "1"},
-                            Case{500, 3, {"Quest_Star", "Quest_Star", "Quest_Star"}, "4"},
-                            Case{500, 4, {"Quest_Star_Green", off, off}, "5"},
-                            Case{9999, 8, {blue, blue, off}, "75"},
-                            Case{9999, 9, {"Quest_Crown"}, "100"},
-                            Case{10000, 9, {blue, blue, blue}, "100"}}) {
+    for (const Case& row :
+         {Case{500, 0, {off, off, off}, "1"}, Case{500, 3, {"Quest_Star", "Quest_Star", "Quest_Star"}, "4"},
+          Case{500, 4, {"Quest_Star_Green", off, off}, "5"}, Case{9999, 8, {blue, blue, off}, "75"},
+          Case{9999, 9, {"Quest_Crown"}, "100"}, Case{10000, 9, {blue, blue, blue}, "100"}}) {
         player.Save().Achievement_Played = row.played;
         player.Save().Achievement_Played_Level = row.claimed;
         Enter(player, CurrentScene::Quest, Page::Achievement);

@@ -18,7 +18,8 @@ TestEngine::TestEngine(Size size)
 TestEngine::TestEngine(const Files& files, Size size)
     : resources_(folder_.Path() / "resources"), display_(OpenOffscreen(size)), speaker_(OpenSilentSpeaker()) {
     Files all = files;
-    all.emplace("scenes/index.json", R"({"scenes": ["first", "second"], "layers": ["Back", "Default", "Front"]})");
+    all.emplace("scenes/index.json",
+                R"({"scenes": ["first", "second"], "layers": ["Back", "Default", "Front"]})");
     for (const auto& [name, bytes] : all) EXPECT_TRUE(WriteFile(resources_ / name, bytes)) << name;
     Restart();
 }

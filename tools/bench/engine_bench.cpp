@@ -22,8 +22,8 @@ void StillSceneFrame(benchmark::State& state) {
     const auto display = engine::OpenOffscreen({1136, 640});
     const auto speaker = engine::OpenSilentSpeaker();
     const engine::SystemClock clock;
-    engine::Engine engine(
-        {*display, *speaker, clock, engine::Folders::Under(folder.Path()), engine::Resources::DefaultFolder()});
+    engine::Engine engine({*display, *speaker, clock, engine::Folders::Under(folder.Path()),
+                           engine::Resources::DefaultFolder()});
 
     engine::Object* group = nullptr;
     for (int index = 0; index < state.range(0); ++index) {

@@ -49,8 +49,11 @@ void AddTour(CLI::App& app, drive::PlayerSetup& setup) {
 
 void AddMonkey(CLI::App& app, drive::PlayerSetup& setup) {
     auto* command = app.add_subcommand("monkey", "Tap at random while the server and the host misbehave");
-    const auto* taps = command->add_option("--taps", "How many")->default_val(1000)->check(CLI::PositiveNumber);
-    const auto* shown = command->add_option("--last", "How many steps to show after a failure")->default_val(40)->check(CLI::PositiveNumber);
+    const auto* taps =
+        command->add_option("--taps", "How many")->default_val(1000)->check(CLI::PositiveNumber);
+    const auto* shown = command->add_option("--last", "How many steps to show after a failure")
+                            ->default_val(40)
+                            ->check(CLI::PositiveNumber);
     command->callback([&setup, taps, shown] {
         const drive::Witness witness(setup.seed, shown->as<std::size_t>());
         const auto note = [&witness](const std::string& step) { witness.Note(step); };

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "rules/card_text.h"
 #include "drive/player.h"
+#include "rules/card_text.h"
 
 namespace drive {
 namespace {
@@ -37,12 +37,15 @@ void SitDown(Player& player, int room) {
     game::GameManager& hub = player.Hub();
     hub.currentLevel = room;
     hub.SceneTransition(game::CurrentScene::Gameplay);
-    player.WaitUntil("the deal", [&] { return hub.IsAt(game::CurrentScene::Gameplay, game::State::Playing); });
+    player.WaitUntil("the deal",
+                     [&] { return hub.IsAt(game::CurrentScene::Gameplay, game::State::Playing); });
 }
 
 bool WaitForTurn(Player& player) {
     const rules::Round& round = Table(player).CurrentRound();
-    const auto isTurn = [&] { return round.SeatToMove() == HandOrder::South && player.CanTap("Middle/btn_Play"); };
+    const auto isTurn = [&] {
+        return round.SeatToMove() == HandOrder::South && player.CanTap("Middle/btn_Play");
+    };
     player.WaitUntil("the player's turn", [&] { return round.Result() || isTurn(); });
     if (round.Result()) return false;
     player.Wait(0.25F);

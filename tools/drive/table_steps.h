@@ -4,7 +4,8 @@
 
 #include "game/table/game_play_manager.h"
 
-// Playing at the table. Cards are written as in "3a Td 2b": a rank, and a suit from a for clubs to d for spades.
+// Playing at the table. Cards are written as in "3a Td 2b": a rank, and a suit from a for clubs to d for
+// spades.
 namespace drive {
 
 class Player;

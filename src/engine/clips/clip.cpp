@@ -48,9 +48,11 @@ Track ReadTrack(const Data& data) {
 
     for (const Data& key : data["keys"].Items()) {
         const auto parts = key.Items();
-        if (parts.size() < 2 || parts.size() > 3) key.Fail("expected [seconds, value] or [seconds, value, ease]");
+        if (parts.size() < 2 || parts.size() > 3)
+            key.Fail("expected [seconds, value] or [seconds, value, ease]");
         const float time = parts[0].Float();
-        if (time < (track.keys.empty() ? 0 : track.keys.back().time)) key.Fail("the keys must be in order of time");
+        if (time < (track.keys.empty() ? 0 : track.keys.back().time))
+            key.Fail("the keys must be in order of time");
         track.keys.push_back({time, ReadValue(parts[1]), parts.size() == 3 ? ReadEase(parts[2]) : usual});
     }
     if (track.keys.empty()) data.Fail("a track needs a key");

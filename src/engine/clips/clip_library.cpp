@@ -41,7 +41,8 @@ void ClipLibrary::Advance(float seconds) {
     // By index: a clip that shows an object may start that object's clip, which is posed in this frame too.
     for (std::size_t i = 0; i < playing_.size(); ++i) {  // NOLINT(*-loop-convert)
         Animation* animation = playing_[i].Get();
-        if (animation && !lifecycle_.Guard(*animation, [&] { animation->Advance(seconds); })) animation->Stop();
+        if (animation && !lifecycle_.Guard(*animation, [&] { animation->Advance(seconds); }))
+            animation->Stop();
     }
     std::erase_if(playing_, [](const auto& animation) { return !animation || !animation->IsPlaying(); });
 }

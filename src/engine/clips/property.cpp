@@ -55,11 +55,13 @@ std::optional<Property> BindVector(const Track& track, Object& object, std::stri
     if (name == "position") return OfTransform(object, &Object::LocalPosition, &Object::SetLocalPosition);
     if (name == "offset") return OfTransform(object, &Object::Offset, &Object::SetOffset);
     if (name == "scale") return OfTransform(object, &Object::LocalScale, &Object::SetLocalScale);
-    if (name == "rotation") return OfTransform(object, &Object::LocalEulerAngles, &Object::SetLocalEulerAngles);
+    if (name == "rotation")
+        return OfTransform(object, &Object::LocalEulerAngles, &Object::SetLocalEulerAngles);
     if (name != "color") return std::nullopt;
     auto& renderer = Need<Renderer>(track, object);
     return Gliding(
-        4, [&renderer] { return renderer.GetColor(); }, [&renderer](Color color) { renderer.SetColor(color); });
+        4, [&renderer] { return renderer.GetColor(); },
+        [&renderer](Color color) { renderer.SetColor(color); });
 }
 
 struct FieldBinder {

@@ -45,7 +45,8 @@ Brush::Brush(DrawList& list, const Placement& placement, Color color, PixelBox c
 
 Vec2 Brush::TexelFit(Vec2 size, Vec2 texels) const {
     if (!placement_.Upright()) return Vec2(1);
-    return {Fit(std::abs(placement_.right.x * size.x), texels.x), Fit(std::abs(placement_.up.y * size.y), texels.y)};
+    return {Fit(std::abs(placement_.right.x * size.x), texels.x),
+            Fit(std::abs(placement_.up.y * size.y), texels.y)};
 }
 
 void Brush::Fill(const Rect& local, const BitmapPtr& bitmap, const Rect& source, bool joined) {

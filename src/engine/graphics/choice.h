@@ -11,7 +11,8 @@ namespace engine {
 
 /// Reads an enumerator by its word, if `key` is there; `words` are in the order of the enumerators.
 template <class Enum>
-void ReadChoice(const Data& table, std::string_view key, std::initializer_list<std::string_view> words, Enum& choice) {
+void ReadChoice(const Data& table, std::string_view key, std::initializer_list<std::string_view> words,
+                Enum& choice) {
     const auto value = table.Find(key);
     if (!value) return;
     const auto* found = std::ranges::find(words, value->Text());

@@ -17,7 +17,8 @@ std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
 std::uint64_t Digest(const Quad& quad) {
     std::uint64_t digest = Mix(quad.joined ? 1 : 2, reinterpret_cast<std::uintptr_t>(quad.bitmap.get()));
     for (const Vec2 pair : {quad.source.Min(), quad.source.Max(), quad.origin, quad.across, quad.down,
-                            Vec2(quad.color.r, quad.color.g), Vec2(quad.color.b, quad.color.a), Vec2(quad.box.low), Vec2(quad.box.high)}) {
+                            Vec2(quad.color.r, quad.color.g), Vec2(quad.color.b, quad.color.a),
+                            Vec2(quad.box.low), Vec2(quad.box.high)}) {
         digest = Mix(Mix(digest, std::bit_cast<std::uint32_t>(pair.x)), std::bit_cast<std::uint32_t>(pair.y));
     }
     return digest;
@@ -27,7 +28,8 @@ std::vector<std::uint64_t> TileDigests(const DrawList& list, Size tiles) {
     std::vector<std::uint64_t> digests(static_cast<std::size_t>(tiles.x) * tiles.y);
     for (const Quad& quad : list) {
         const std::uint64_t digest = Digest(quad);
-        const PixelBox touched = PixelBox{quad.box.low / kTile, (quad.box.high + kTile - 1) / kTile}.Intersect({{0, 0}, tiles});
+        const PixelBox touched =
+            PixelBox{quad.box.low / kTile, (quad.box.high + kTile - 1) / kTile}.Intersect({{0, 0}, tiles});
         for (int row = touched.low.y; row < touched.high.y; ++row) {
             for (int tile = row * tiles.x + touched.low.x; tile < row * tiles.x + touched.high.x; ++tile) {
                 digests[tile] = Mix(digests[tile], digest);
@@ -59,11 +61,14 @@ std::vector<PixelBox> Damage::Update(const DrawList& list, Size size) {
 
     std::vector<PixelBox> boxes;
     for (int row = 0; row < tiles.y; ++row) {
-        const auto differs = [&](int column) { return before[row * tiles.x + column] != digests_[row * tiles.x + column]; };
+        const auto differs = [&](int column) {
+            return before[row * tiles.x + column] != digests_[row * tiles.x + column];
+        };
         for (int column = 0; column < tiles.x; ++column) {
             const int first = column;
             while (column < tiles.x && differs(column)) ++column;
-            if (column > first) AddRun(boxes, {Size(first, row) * kTile, glm::min(Size(column, row + 1) * kTile, size)});
+            if (column > first)
+                AddRun(boxes, {Size(first, row) * kTile, glm::min(Size(column, row + 1) * kTile, size)});
         }
     }
     return boxes;

@@ -29,8 +29,10 @@ struct Entry {
 Entry MakeEntry(const Renderer& renderer, const Inherited& inherited) {
     const Object& object = renderer.GetObject();
     const float depth = object.Position().z;
-    return {&renderer, inherited,
-            {object.SortingLayer(), object.SortingOrder(), renderer.RenderQueue(), std::isnan(depth) ? 0 : -depth}};
+    return {&renderer,
+            inherited,
+            {object.SortingLayer(), object.SortingOrder(), renderer.RenderQueue(),
+             std::isnan(depth) ? 0 : -depth}};
 }
 
 void Collect(const Object& object, Inherited inherited, std::vector<Entry>& entries) {
@@ -61,7 +63,8 @@ void Draw(const Entry& entry, const Placement& view, DrawList& list) {
     const Placement placement{view.At(Vec2(matrix[3])), Vec2(matrix[0]) * scale, Vec2(matrix[1]) * scale};
     const Rect& area = entry.inherited.area;
     const Rect clip = Rect::Between(view.At(area.Min()), view.At(area.Max()));
-    Brush brush(list, placement, ColorOf(entry), {Size(glm::round(clip.Min())), Size(glm::round(clip.Max()))});
+    Brush brush(list, placement, ColorOf(entry),
+                {Size(glm::round(clip.Min())), Size(glm::round(clip.Max()))});
     if (brush.GetColor().a > 0) entry.renderer->Draw(brush);
 }
 

@@ -23,9 +23,11 @@ struct Layer {
     Size from{0};
 };
 
-void Composite(pixman_op_t op, const Layer& source, const Layer& mask, const PixelView& target, const PixelBox& box) {
-    pixman_image_composite32(op, source.image.get(), mask.image.get(), target.get(), source.from.x, source.from.y,
-                             mask.from.x, mask.from.y, box.low.x, box.low.y, box.Extent().x, box.Extent().y);
+void Composite(pixman_op_t op, const Layer& source, const Layer& mask, const PixelView& target,
+               const PixelBox& box) {
+    pixman_image_composite32(op, source.image.get(), mask.image.get(), target.get(), source.from.x,
+                             source.from.y, mask.from.x, mask.from.y, box.low.x, box.low.y, box.Extent().x,
+                             box.Extent().y);
 }
 
 Layer Solid(Color color) {
@@ -42,10 +44,12 @@ void SetFilter(const PixelView& image, glm::dvec2 texelsPerPixel) {
     const glm::dvec2 width = glm::min(texelsPerPixel, kWidestAverage);
     int count = 0;
     const std::unique_ptr<pixman_fixed_t, decltype(&std::free)> weights(
-        pixman_filter_create_separable_convolution(&count, pixman_double_to_fixed(width.x), pixman_double_to_fixed(width.y),
-                                                   PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 2, 2),
+        pixman_filter_create_separable_convolution(
+            &count, pixman_double_to_fixed(width.x), pixman_double_to_fixed(width.y), PIXMAN_KERNEL_BOX,
+            PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, 2, 2),
         std::free);
-    if (weights) pixman_image_set_filter(image.get(), PIXMAN_FILTER_SEPARABLE_CONVOLUTION, weights.get(), count);
+    if (weights)
+        pixman_image_set_filter(image.get(), PIXMAN_FILTER_SEPARABLE_CONVOLUTION, weights.get(), count);
 }
 
 bool IsPlainCopy(const Quad& quad) {
@@ -57,20 +61,24 @@ bool IsPlainCopy(const Quad& quad) {
 Layer Sample(const Quad& quad, const PixelBox& box) {
     const Bitmap& bitmap = *quad.bitmap;
     const bool colour = bitmap.format == Bitmap::Format::Colour;
-    PixelView image = ViewPixels(colour ? PIXMAN_a8r8g8b8 : PIXMAN_a8, bitmap.size, bitmap.bytes.data(), bitmap.stride);
+    PixelView image =
+        ViewPixels(colour ? PIXMAN_a8r8g8b8 : PIXMAN_a8, bitmap.size, bitmap.bytes.data(), bitmap.stride);
     if (IsPlainCopy(quad)) return {std::move(image), Size(quad.source.Min() - quad.origin) + box.low};
 
     // Anchored at the quad's own box, so that a pixel is the same whichever part is repainted.
-    const glm::dmat2 toTexels =
-        glm::dmat2(quad.source.width, 0, 0, quad.source.height) * glm::inverse(glm::dmat2(quad.across, quad.down));
-    const glm::dvec2 start = glm::dvec2(quad.source.Min()) + toTexels * glm::dvec2(Vec2(quad.box.low) - quad.origin);
-    const pixman_f_transform exact{{{toTexels[0].x, toTexels[1].x, start.x}, {toTexels[0].y, toTexels[1].y, start.y}, {0, 0, 1}}};
+    const glm::dmat2 toTexels = glm::dmat2(quad.source.width, 0, 0, quad.source.height) *
+                                glm::inverse(glm::dmat2(quad.across, quad.down));
+    const glm::dvec2 start =
+        glm::dvec2(quad.source.Min()) + toTexels * glm::dvec2(Vec2(quad.box.low) - quad.origin);
+    const pixman_f_transform exact{
+        {{toTexels[0].x, toTexels[1].x, start.x}, {toTexels[0].y, toTexels[1].y, start.y}, {0, 0, 1}}};
     pixman_transform_t transform;
     if (!pixman_transform_from_pixman_f_transform(&transform, &exact)) return {};
 
     pixman_image_set_transform(image.get(), &transform);
     pixman_image_set_repeat(image.get(), colour ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
-    SetFilter(image, {quad.source.width / glm::length(quad.across), quad.source.height / glm::length(quad.down)});
+    SetFilter(image,
+              {quad.source.width / glm::length(quad.across), quad.source.height / glm::length(quad.down)});
     return {std::move(image), box.low - quad.box.low};
 }
 
@@ -89,8 +97,8 @@ Layer Shape(const Quad& quad, const PixelBox& box) {
         const Vec2 point = glm::round((quad.origin + quad.across * x + quad.down * y) * 8.0F) / 8.0F;
         return pixman_point_fixed_t{pixman_double_to_fixed(point.x), pixman_double_to_fixed(point.y)};
     };
-    const std::array<pixman_triangle_t, 2> halves{{{corner(0, 0), corner(1, 0), corner(1, 1)},
-                                                   {corner(0, 0), corner(1, 1), corner(0, 1)}}};
+    const std::array<pixman_triangle_t, 2> halves{
+        {{corner(0, 0), corner(1, 0), corner(1, 1)}, {corner(0, 0), corner(1, 1), corner(0, 1)}}};
     Layer shape{ViewPixels(quad.joined ? PIXMAN_a1 : PIXMAN_a8, box.Extent())};
     pixman_add_triangles(shape.image.get(), -box.low.x, -box.low.y, halves.size(), halves.data());
     return shape;
@@ -128,7 +136,8 @@ Picture PaintPicture(const DrawList& list, Size size) {
     Picture picture{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(stride) * size.y)};
     void* pixels = picture.pixels.data();
     Paint(list, {pixels, size, stride}, std::array{PixelBox{{0, 0}, size}});
-    CopyPixels(ViewPixels(PIXMAN_x8r8g8b8, size, pixels, stride), nullptr, ViewPixels(PIXMAN_a8b8g8r8, size, pixels, stride), size);
+    CopyPixels(ViewPixels(PIXMAN_x8r8g8b8, size, pixels, stride), nullptr,
+               ViewPixels(PIXMAN_a8b8g8r8, size, pixels, stride), size);
     return picture;
 }
 

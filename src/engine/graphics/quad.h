@@ -16,7 +16,9 @@ struct PixelBox {
 
     Size Extent() const { return high - low; }
     bool Empty() const { return high.x <= low.x || high.y <= low.y; }
-    PixelBox Intersect(const PixelBox& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
+    PixelBox Intersect(const PixelBox& other) const {
+        return {glm::max(low, other.low), glm::min(high, other.high)};
+    }
 
     bool operator==(const PixelBox&) const = default;
 };

@@ -23,7 +23,8 @@ Rect Renderer::WorldBounds() const {
 }
 
 bool Renderer::IsVisible() const {
-    return Enabled() && GetObject().ActiveInHierarchy() && !WorldBounds().Intersect(VisibleArea(GetObject())).Empty();
+    return Enabled() && GetObject().ActiveInHierarchy() &&
+           !WorldBounds().Intersect(VisibleArea(GetObject())).Empty();
 }
 
 void Renderer::MarkChanged() {

@@ -32,7 +32,11 @@ float Quantised(float size) {
 class GlyphStamper {
 public:
     GlyphStamper(Fonts& fonts, const TextLayout& layout, Brush& brush, float size)
-        : fonts_(fonts), layout_(layout), brush_(brush), placement_(brush.GetPlacement()), size_(Quantised(size)) {
+        : fonts_(fonts),
+          layout_(layout),
+          brush_(brush),
+          placement_(brush.GetPlacement()),
+          size_(Quantised(size)) {
         const bool even = std::abs(placement_.right.x + placement_.up.y) < 0.01F * placement_.right.x;
         onPixels_ = placement_.Upright() && even && size <= kLargestSize;
         across_ = onPixels_ ? Vec2(1, 0) : placement_.right * layout.em / size_;
@@ -42,11 +46,13 @@ public:
     /// `outline` and `offset` are in ems.
     void Stamp(Color color, float outline, Vec2 offset) {
         if (!(color.a > 0)) return;
-        const GlyphForm form{size_, outline > 0 ? std::max(RoundTo(std::min(outline, 1.0F) * size_, 0.25F), 0.5F) : 0};
+        const GlyphForm form{
+            size_, outline > 0 ? std::max(RoundTo(std::min(outline, 1.0F) * size_, 0.25F), 0.5F) : 0};
         // Whole pixels keep a shadow at one distance from every line.
         Vec2 shift = placement_.At(offset * layout_.em) - placement_.origin;
         if (onPixels_) shift = glm::round(shift);
-        for (const PlacedGlyph& glyph : layout_.glyphs) Stamp(glyph.shape, placement_.At(glyph.pen) + shift, form, color);
+        for (const PlacedGlyph& glyph : layout_.glyphs)
+            Stamp(glyph.shape, placement_.At(glyph.pen) + shift, form, color);
     }
 
 private:
@@ -93,7 +99,8 @@ void DrawText(Fonts& fonts, const TextLayout& layout, const TextStyle& style, Br
     const Color behind{1, 1, 1, face.a * face.a};
     const float outline = style.outline / style.size;
     GlyphStamper stamper(fonts, layout, brush, size);
-    if (style.shadow != Vec2(0)) stamper.Stamp(style.shadowColor * behind, outline, style.shadow / style.size);
+    if (style.shadow != Vec2(0))
+        stamper.Stamp(style.shadowColor * behind, outline, style.shadow / style.size);
     if (outline > 0) stamper.Stamp(style.outlineColor * behind, outline, {0, 0});
     stamper.Stamp(face, 0, {0, 0});
 }

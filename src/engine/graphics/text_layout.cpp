@@ -73,7 +73,8 @@ std::size_t LineLength(Line rest, float limit) {
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if (i > 0 && MayBreakBetween(rest[i - 1].character, rest[i].character)) lastBreak = i;
         width += rest[i].advance;
-        if (i > 0 && width > limit + kSlack && !IsSpace(rest[i].character)) return lastBreak > 0 ? lastBreak : i;
+        if (i > 0 && width > limit + kSlack && !IsSpace(rest[i].character))
+            return lastBreak > 0 ? lastBreak : i;
     }
     return rest.size();
 }
@@ -85,7 +86,8 @@ std::vector<Line> BreakLines(const std::vector<Paragraph>& paragraphs, float lim
         do {
             Line line = rest.first(limit > 0 ? LineLength(rest, limit) : rest.size());
             rest = rest.subspan(line.size());
-            while (!rest.empty() && !line.empty() && IsSpace(line.back().character)) line = line.first(line.size() - 1);
+            while (!rest.empty() && !line.empty() && IsSpace(line.back().character))
+                line = line.first(line.size() - 1);
             lines.push_back(line);
         } while (!rest.empty());
     }
@@ -113,7 +115,8 @@ TextLayout Place(const std::vector<Line>& lines, float em, const TextStyle& styl
     for (const Line line : lines) {
         float x = -Width(line) * em * Share(style.align);
         for (const ShapedGlyph& glyph : line) {
-            if (!IsSpace(glyph.character)) layout.glyphs.push_back({glyph, Vec2(x, baseline) + glyph.offset * em});
+            if (!IsSpace(glyph.character))
+                layout.glyphs.push_back({glyph, Vec2(x, baseline) + glyph.offset * em});
             x += glyph.advance * em;
         }
         baseline -= kLineHeight * style.lineSpacing * em;

@@ -12,8 +12,12 @@ TextStyle ReadStyle(const Data& data) {
     ReadChoice(data, "font", {"body", "bold", "heading"}, style.font);
     ReadChoice(data, "align", {"left", "center", "right"}, style.align);
     ReadChoice(data, "valign", {"top", "middle", "bottom"}, style.verticalAlign);
-    for (const auto& [key, length] : {std::pair{"size", &style.size}, {"lineSpacing", &style.lineSpacing}, {"wrapWidth", &style.wrapWidth},
-                                      {"maxWidth", &style.maxWidth}, {"maxHeight", &style.maxHeight}, {"outline", &style.outline}}) {
+    for (const auto& [key, length] : {std::pair{"size", &style.size},
+                                      {"lineSpacing", &style.lineSpacing},
+                                      {"wrapWidth", &style.wrapWidth},
+                                      {"maxWidth", &style.maxWidth},
+                                      {"maxHeight", &style.maxHeight},
+                                      {"outline", &style.outline}}) {
         const auto value = data.Find(key);
         if (!value) continue;
         *length = value->Float();
@@ -32,8 +36,8 @@ void TextMesh::Load(const Data& data) {
         SetText(data.Text());
         return;
     }
-    data.AllowKeys({"text", "font", "size", "color", "align", "valign", "lineSpacing", "wrapWidth", "maxWidth",
-                    "maxHeight", "outline", "outlineColor", "shadow", "shadowColor"});
+    data.AllowKeys({"text", "font", "size", "color", "align", "valign", "lineSpacing", "wrapWidth",
+                    "maxWidth", "maxHeight", "outline", "outlineColor", "shadow", "shadowColor"});
     if (const auto text = data.Find("text")) SetText(text->Text());
     if (const auto color = data.Find("color")) SetColor(color->Colour());
     SetStyle(ReadStyle(data));

@@ -10,7 +10,9 @@ namespace {
 
 /// Works in place, since a page of sprites is too large to hold twice.
 Bitmap Premultiplied(Picture picture) {
-    Bitmap bitmap{.size = {picture.width, picture.height}, .stride = picture.width * 4, .bytes = std::move(picture.pixels)};
+    Bitmap bitmap{.size = {picture.width, picture.height},
+                  .stride = picture.width * 4,
+                  .bytes = std::move(picture.pixels)};
     const auto as = [&](pixman_format_code_t format) {
         return ViewPixels(format, bitmap.size, bitmap.bytes.data(), bitmap.stride);
     };
@@ -31,7 +33,8 @@ Texture::~Texture() = default;
 
 const BitmapPtr& Texture::Drawable() {
     if (!drawable_) {
-        drawable_ = std::make_shared<Bitmap>(Premultiplied(readable_ == Readable::Yes ? picture_ : std::exchange(picture_, {})));
+        drawable_ = std::make_shared<Bitmap>(
+            Premultiplied(readable_ == Readable::Yes ? picture_ : std::exchange(picture_, {})));
     }
     return drawable_;
 }

@@ -53,13 +53,15 @@ Typeface::~Typeface() = default;
 std::unique_ptr<Typeface> Typeface::Open(const std::string& file, int index) {
     std::unique_ptr<Typeface> typeface(new Typeface);
     Handles& handles = *typeface->handles_;
-    if (FT_Init_FreeType(&handles.library) != 0 || FT_New_Face(handles.library, file.c_str(), index, &handles.face) != 0 ||
+    if (FT_Init_FreeType(&handles.library) != 0 ||
+        FT_New_Face(handles.library, file.c_str(), index, &handles.face) != 0 ||
         !FT_IS_SCALABLE(handles.face) || FT_Stroker_New(handles.library, &handles.stroker) != 0) {
         return nullptr;
     }
     // The shaper reads the mapped file that the rasteriser already has.
     const FT_StreamRec& stream = *handles.face->stream;
-    hb_blob_t* blob = stream.base ? hb_blob_create(reinterpret_cast<const char*>(stream.base), stream.size, HB_MEMORY_MODE_READONLY, nullptr, nullptr)
+    hb_blob_t* blob = stream.base ? hb_blob_create(reinterpret_cast<const char*>(stream.base), stream.size,
+                                                   HB_MEMORY_MODE_READONLY, nullptr, nullptr)
                                   : hb_blob_create_from_file(file.c_str());
     hb_face_t* face = hb_face_create(blob, index);
     handles.shaper = hb_font_create(face);
@@ -73,13 +75,16 @@ bool Typeface::Has(char32_t character) const {
 }
 
 void Typeface::Shape(std::u32string_view text, std::vector<ShapedGlyph>& glyphs) {
-    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
-    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()), 0, -1);
+    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
+                                                                            hb_buffer_destroy);
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
+                        static_cast<int>(text.size()), 0, -1);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     // Otherwise the user's locale would choose among the regional forms of Chinese characters.
     hb_buffer_set_language(buffer.get(), hb_language_from_string("zh-Hant", -1));
     hb_buffer_guess_segment_properties(buffer.get());
-    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                   HB_FEATURE_GLOBAL_END};
     hb_shape(handles_->shaper, buffer.get(), &noLigatures, 1);
 
     unsigned count = 0;
@@ -87,7 +92,8 @@ void Typeface::Shape(std::u32string_view text, std::vector<ShapedGlyph>& glyphs)
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     const float em = handles_->face->units_per_EM;
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({this, infos[i].codepoint, text[infos[i].cluster], static_cast<float>(places[i].x_advance) / em,
+        glyphs.push_back({this, infos[i].codepoint, text[infos[i].cluster],
+                          static_cast<float>(places[i].x_advance) / em,
                           Vec2(places[i].x_offset, places[i].y_offset) / em});
     }
 }
@@ -103,7 +109,8 @@ GlyphImage Typeface::Rasterise(unsigned glyph, const GlyphForm& form) {
     FT_Glyph shape = nullptr;
     if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};
     if (form.outline > 0) {
-        FT_Stroker_Set(handles_->stroker, ToFixed(form.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(handles_->stroker, ToFixed(form.outline), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&shape, handles_->stroker, 0, 1);
     }
     const bool drawn = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0;

@@ -31,7 +31,8 @@ struct WebLimits {
 class Web {
 public:
     /// Takes a request in place of the network, and completes it when it likes. No form means a GET.
-    using Carrier = std::function<void(const std::shared_ptr<WebRequest>&, const std::string& url, const Form*, const WebLimits&)>;
+    using Carrier = std::function<void(const std::shared_ptr<WebRequest>&, const std::string& url,
+                                       const Form*, const WebLimits&)>;
 
     Web();
     ~Web();

@@ -25,7 +25,8 @@ void LoadTransform(Object& object, const Data& data) {
         object.SetLocalScale(scale->IsNumber() ? Vec3(Vec2(scale->Float()), 1) : scale->Vector3(1));
     }
     if (const auto rotation = data.Find("rotation")) {
-        object.SetLocalEulerAngles(rotation->IsNumber() ? Vec3(0, 0, rotation->Float()) : rotation->Vector3());
+        object.SetLocalEulerAngles(rotation->IsNumber() ? Vec3(0, 0, rotation->Float())
+                                                        : rotation->Vector3());
     }
 }
 

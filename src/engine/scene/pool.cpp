@@ -31,8 +31,9 @@ void Pool::Preload(std::string_view prefab, int count) {
 }
 
 Object& Pool::Spawn(std::string_view prefab, Object& parent) {
-    const auto spare = std::ranges::find_if(
-        members_, [&](const Member& member) { return !member.spawned && member.object && member.prefab == prefab; });
+    const auto spare = std::ranges::find_if(members_, [&](const Member& member) {
+        return !member.spawned && member.object && member.prefab == prefab;
+    });
     Member& member = spare == members_.end() ? Make(prefab) : *spare;
     member.spawned = true;
 

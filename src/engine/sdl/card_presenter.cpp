@@ -53,7 +53,8 @@ void Fill(SDL_Texture& texture, const Bitmap& bitmap) {
         return;
     }
     std::vector<std::uint32_t> white(bitmap.bytes.size());
-    std::ranges::transform(bitmap.bytes, white.begin(), [](std::uint8_t alpha) { return alpha * 0x01010101U; });
+    std::ranges::transform(bitmap.bytes, white.begin(),
+                           [](std::uint8_t alpha) { return alpha * 0x01010101U; });
     SDL_UpdateTexture(&texture, nullptr, white.data(), bitmap.stride * 4);
 }
 
@@ -61,7 +62,8 @@ std::array<SDL_Vertex, 4> Corners(const Quad& quad, Size offset) {
     const glm::vec<4, Uint8> color(Color(Vec3(quad.color) * quad.color.a, quad.color.a) * 255.0F + 0.5F);
     const auto corner = [&](float x, float y) {
         const Vec2 point = Vec2(offset) + quad.origin + quad.across * x + quad.down * y;
-        const Vec2 texel = (quad.source.Min() + Vec2(quad.source.width * x, quad.source.height * y)) / Vec2(quad.bitmap->size);
+        const Vec2 texel = (quad.source.Min() + Vec2(quad.source.width * x, quad.source.height * y)) /
+                           Vec2(quad.bitmap->size);
         return SDL_Vertex{{point.x, point.y}, {color.r, color.g, color.b, color.a}, {texel.x, texel.y}};
     };
     return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
@@ -91,14 +93,17 @@ private:
         if (!texture) return;
         constexpr std::array kHalves{0, 1, 2, 0, 2, 3};
         const auto corners = Corners(quad, offset);
-        const SDL_Rect clip{offset.x + quad.box.low.x, offset.y + quad.box.low.y, quad.box.Extent().x, quad.box.Extent().y};
+        const SDL_Rect clip{offset.x + quad.box.low.x, offset.y + quad.box.low.y, quad.box.Extent().x,
+                            quad.box.Extent().y};
         SDL_RenderSetClipRect(renderer_.get(), &clip);
-        SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), kHalves.data(), kHalves.size());
+        SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), kHalves.data(),
+                           kHalves.size());
     }
 
     SDL_Texture* CopyOf(const BitmapPtr& bitmap) {
         if (const auto found = copies_.find(bitmap); found != copies_.end()) return found->second.get();
-        SdlTexture texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap->size.x, bitmap->size.y),
+        SdlTexture texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, bitmap->size.x, bitmap->size.y),
                            SDL_DestroyTexture);
         if (texture) {
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -109,16 +114,17 @@ private:
     }
 
     SdlRenderer renderer_;
-    SDL_BlendMode premultiplied_ =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode premultiplied_ = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     std::map<std::weak_ptr<const Bitmap>, SdlTexture, std::owner_less<>> copies_;
 };
 
 int OpenGlDriver() {
     for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
         SDL_RendererInfo info{};
-        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "opengl") return index;
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == "opengl")
+            return index;
     }
     return -1;
 }
@@ -127,10 +133,12 @@ int OpenGlDriver() {
 
 bool MayHaveGraphicsCard() {
     if (const char* driver = RequestedDriver()) return std::string_view(driver) == "opengl";
-    return std::ranges::any_of(std::array{"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/nvidiactl", "/dev/dxg"}, [](const char* device) {
-        std::error_code error;
-        return std::filesystem::exists(device, error);
-    });
+    return std::ranges::any_of(
+        std::array{"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/nvidiactl", "/dev/dxg"},
+        [](const char* device) {
+            std::error_code error;
+            return std::filesystem::exists(device, error);
+        });
 }
 
 std::unique_ptr<Presenter> OpenCardPresenter(SDL_Window& window) {

@@ -23,7 +23,9 @@ void FeedPointer(const SDL_Event& event, Size window, Engine& engine) {
     Input& input = engine.GetInput();
     const Size screen = engine.GetDisplay().ScreenSize();
     const auto mouse = [&](const auto& at) { return ToScreen(Vec2(at.x, at.y) + 0.5F, window, screen); };
-    const auto finger = [&] { return ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(window), window, screen); };
+    const auto finger = [&] {
+        return ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(window), window, screen);
+    };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) input.FingerDown(kMouseFinger, mouse(event.button));

@@ -32,7 +32,8 @@ public:
         changed.reserve(parts.size());
         for (const PixelBox& part : parts) changed.push_back(CopyTo(*surface, part, area));
         if (!intact_) changed = {{0, 0, surface->w, surface->h}};
-        if (!changed.empty()) SDL_UpdateWindowSurfaceRects(&window_, changed.data(), static_cast<int>(changed.size()));
+        if (!changed.empty())
+            SDL_UpdateWindowSurfaceRects(&window_, changed.data(), static_cast<int>(changed.size()));
         intact_ = true;
     }
 
@@ -43,11 +44,13 @@ public:
 
 private:
     SDL_Rect CopyTo(SDL_Surface& surface, const PixelBox& part, const PixelBox& area) const {
-        const SDL_Rect place{area.low.x + part.low.x, area.low.y + part.low.y, part.Extent().x, part.Extent().y};
+        const SDL_Rect place{area.low.x + part.low.x, area.low.y + part.low.y, part.Extent().x,
+                             part.Extent().y};
         const std::ptrdiff_t width = area.Extent().x;
         auto* row = static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t{place.y} * surface.pitch;
-        SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888, &pixels_[part.low.y * width + part.low.x],
-                          static_cast<int>(width) * 4, surface.format->format,
+        SDL_ConvertPixels(place.w, place.h, SDL_PIXELFORMAT_XRGB8888,
+                          &pixels_[part.low.y * width + part.low.x], static_cast<int>(width) * 4,
+                          surface.format->format,
                           row + std::ptrdiff_t{place.x} * surface.format->BytesPerPixel, surface.pitch);
         return place;
     }
@@ -63,7 +66,8 @@ private:
 
 std::unique_ptr<Presenter> OpenSoftwarePresenter(SDL_Window& window) {
     // X11 takes plain pixels; left to itself, SDL would load OpenGL to hand them over.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(&window)) return nullptr;
     return std::make_unique<SoftwarePresenter>(window);
 }

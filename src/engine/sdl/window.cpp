@@ -94,7 +94,8 @@ public:
     }
 
     bool OpenAddress(std::string_view address) override {
-        const bool known = address.starts_with("http://") || address.starts_with("https://") || address.starts_with("mailto:");
+        const bool known = address.starts_with("http://") || address.starts_with("https://") ||
+                           address.starts_with("mailto:");
         return known && SDL_OpenURL(std::string(address).c_str()) == 0;
     }
 
@@ -103,7 +104,8 @@ private:
         flags |= SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_.reset();
-        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_.x, screen_.y, flags));
+        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       screen_.x, screen_.y, flags));
         return window_ != nullptr;
     }
 
@@ -143,7 +145,8 @@ private:
             engine.GetInput().CancelTouches();
             engine.SetFocus(false);
         }
-        const bool minimised = (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        const bool minimised =
+            (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
         if (minimised == minimised_) return;
         minimised_ = minimised;
         engine.SetPaused(minimised);

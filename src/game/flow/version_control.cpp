@@ -7,11 +7,11 @@
 
 #include "engine/storage/settings.h"
 #include "game/hub/game_manager.h"
+#include "game/hub/titles.h"
 #include "game/hub/wallet.h"
 #include "record/amount_text.h"
 #include "record/currencies.h"
 #include "vintrel/vintrel.h"
-#include "game/hub/titles.h"
 
 namespace game {
 namespace {

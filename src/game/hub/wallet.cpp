@@ -4,10 +4,10 @@
 
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
+#include "game/hub/titles.h"
 #include "record/amount_text.h"
 #include "record/currencies.h"
 #include "vintrel/vintrel.h"
-#include "game/hub/titles.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,8 @@ std::string DateText(const Texts& texts, const record::LocalTime& time) {
 }
 
 std::string TimeText(const Texts& texts, const record::LocalTime& time) {
-    const std::string format = texts.Other(time.hour < kNoon ? "History_MorningFormat" : "History_AfternoonFormat");
+    const std::string format =
+        texts.Other(time.hour < kNoon ? "History_MorningFormat" : "History_AfternoonFormat");
     const int hour = time.hour % kNoon == 0 ? kNoon : time.hour % kNoon;
     return fmt::format(fmt::runtime(format), hour, time.minute, time.second);
 }

@@ -10,8 +10,8 @@
 #include "game/hub/game_manager.h"
 #include "game/hub/progress.h"
 #include "game/lobby/frame/widgets.h"
-#include "record/amount_text.h"
 #include "game/lobby/players/player_view.h"
+#include "record/amount_text.h"
 
 namespace game {
 namespace {
@@ -47,12 +47,14 @@ void DrawPlayer(const GameManager& hub, engine::Object& panel) {
     const LevelProgress progress = ProgressInLevel(hub, save.CurrentTitleLevel, save.CurrentTitleLevelExp);
     SetText(panel, "Level", std::to_string(save.CurrentTitleLevel));
     SetFill(panel, "Experience", progress.Share());
-    SetText(panel, "Experience/Percentage", record::GroupedNumber(progress.gained) + "/" + record::GroupedNumber(progress.needed));
+    SetText(panel, "Experience/Percentage",
+            record::GroupedNumber(progress.gained) + "/" + record::GroupedNumber(progress.needed));
 }
 
 std::string TimerText(const Texts& texts, std::chrono::seconds left) {
     const auto days = std::chrono::floor<std::chrono::days>(left);
-    return fmt::format("{} {}  {}", days.count(), texts.Other("Personal_Day"), record::CountdownText(left.count()));
+    return fmt::format("{} {}  {}", days.count(), texts.Other("Personal_Day"),
+                       record::CountdownText(left.count()));
 }
 
 void BuffUpdate(const GameManager& hub, engine::Object& row, record::Timestamp end) {
@@ -98,7 +100,8 @@ void PersonalInfoManager::Initialization() {
 
     engine::Object& group = GetObject().Require("Details/Group");
     group.SetLocalPosition({0, hub_.IsChinese() ? 1 : 0.5F, 0});
-    ShowRecord(group, {.coin = save.Currency, .plays = save.Achievement_Played, .wins = save.Achievement_Win}, hub_.texts);
+    ShowRecord(group, {.coin = save.Currency, .plays = save.Achievement_Played, .wins = save.Achievement_Win},
+               hub_.texts);
     BuffCheck();
 
     SetShown(GetObject(), "Details/Voices", hub_.IsChinese());
@@ -115,7 +118,8 @@ void PersonalInfoManager::BuffCheck() {
 void PersonalInfoManager::VoiceUpdate() {
     engine::Object& choices = GetObject().Require("Details/Voices");
     int voice = 0;
-    for (const char* button : kVoices) SetShown(choices.Require(button), "Check", ++voice == hub_.PlayerVoice());
+    for (const char* button : kVoices)
+        SetShown(choices.Require(button), "Check", ++voice == hub_.PlayerVoice());
 }
 
 }  // namespace game

@@ -34,7 +34,8 @@ void RenameManager::Awake() {
     routes.OnButton("btn_RenameConfirm", [this] { Confirm(); });
     for (const BoxKind kind : {kFreeChange, kPaidChange})
         routes.OnYes(CurrentScene::Rename, kind, [this](const Message&) { Upload(); });
-    routes.OnYes(CurrentScene::Rename, kCannotPayChange, [this](const Message&) { GoToDaily(hub_, Page::Diamond); });
+    routes.OnYes(CurrentScene::Rename, kCannotPayChange,
+                 [this](const Message&) { GoToDaily(hub_, Page::Diamond); });
 
     Expose("RenameSuccess", [this] { RenameSuccess(); });
     Expose<int>("RenameFailed", [this](int errorCode) { RenameFailed(errorCode); });
@@ -64,7 +65,8 @@ void RenameManager::ShowName(std::string name) {
 }
 
 void RenameManager::ShowPrice() {
-    SetText(GetObject(), "Price/Text", hub_.gameSave.NameChanged ? std::to_string(kRenamePrice) : hub_.texts.Other("NameChange_Free"));
+    SetText(GetObject(), "Price/Text",
+            hub_.gameSave.NameChanged ? std::to_string(kRenamePrice) : hub_.texts.Other("NameChange_Free"));
 }
 
 void RenameManager::SetConfirmEnabled(bool enabled) {
@@ -85,10 +87,17 @@ Message RenameManager::Question() const {
     const auto text = [this](const char* key) { return hub_.texts.Message(key); };
     if (typedName_ == save.PlayerName) return {.text = text("TEXT_ERROR_NAMECHANGESAME"), .kind = kSameName};
     if (!save.NameChanged)
-        return {.text = text("TEXT_NOTICE_FREENAMECHANGE"), .buttons = {BTN_TEXT_NO, BTN_TEXT_YES}, .kind = kFreeChange};
+        return {.text = text("TEXT_NOTICE_FREENAMECHANGE"),
+                .buttons = {BTN_TEXT_NO, BTN_TEXT_YES},
+                .kind = kFreeChange};
     if (save.Diamond < kRenamePrice)
-        return {.text = text("TEXT_ERROR_DIAMOND"), .buttons = {BTN_TEXT_CLOSE, BTN_TEXT_GOLOOK}, .kind = kCannotPayChange};
-    return {.text = text("TEXT_NOTICE_NAMECHANGE"), .buttons = {BTN_TEXT_NO, BTN_TEXT_YES}, .kind = kPaidChange, .rewards = kRenamePrice};
+        return {.text = text("TEXT_ERROR_DIAMOND"),
+                .buttons = {BTN_TEXT_CLOSE, BTN_TEXT_GOLOOK},
+                .kind = kCannotPayChange};
+    return {.text = text("TEXT_NOTICE_NAMECHANGE"),
+            .buttons = {BTN_TEXT_NO, BTN_TEXT_YES},
+            .kind = kPaidChange,
+            .rewards = kRenamePrice};
 }
 
 void RenameManager::Upload() {
@@ -113,7 +122,9 @@ void RenameManager::RenameSuccess() {
 
 void RenameManager::RenameFailed(int errorCode) {
     const bool isTaken = errorCode == vintrel::ERROR_CODE_USER_NAME_DUPLICATE;
-    hub_.messages.Interrupt({.text = hub_.texts.Message(isTaken ? "TEXT_ERROR_SAMENAME" : "TEXT_ERROR_NAMECHANGEFAILED"), .kind = kChangeFailed});
+    hub_.messages.Interrupt(
+        {.text = hub_.texts.Message(isTaken ? "TEXT_ERROR_SAMENAME" : "TEXT_ERROR_NAMECHANGEFAILED"),
+         .kind = kChangeFailed});
     SetConfirmEnabled(true);
 }
 

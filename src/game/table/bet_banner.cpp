@@ -26,7 +26,8 @@ void BetBanner::BetNumberCheck(int raises) {
     numbers.SetLocalPosition({2 + 0.25F * static_cast<float>(digits.size()), 0, 0});
     auto digit = digits.rbegin();
     for (engine::Object* place : numbers.Children()) {
-        place->Require<engine::SpriteRenderer>().SetSprite(digit == digits.rend() ? "" : std::string(1, *digit++));
+        place->Require<engine::SpriteRenderer>().SetSprite(digit == digits.rend() ? ""
+                                                                                  : std::string(1, *digit++));
     }
 }
 

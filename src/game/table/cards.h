@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "game/hub/card_pool.h"
 #include "game/hub/states.h"
 #include "rules/card_code.h"
-#include "game/hub/card_pool.h"
 
 namespace game {
 

@@ -33,7 +33,8 @@ constexpr std::array<Waypoint, 14> kColorSample{{
 }  // namespace
 
 engine::Color RoomColor(int room) {
-    const auto* to = std::ranges::lower_bound(kColorSample.begin() + 1, kColorSample.end() - 1, room, {}, &Waypoint::room);
+    const auto* to =
+        std::ranges::lower_bound(kColorSample.begin() + 1, kColorSample.end() - 1, room, {}, &Waypoint::room);
     const auto* from = to - 1;
     const float share = static_cast<float>(room - from->room) / static_cast<float>(to->room - from->room);
     return {engine::Lerp(from->rgb, to->rgb, share) / 255.0F, 1};
@@ -44,7 +45,8 @@ void Decor::Dress(int room) {
     root_.Require("Second").SetActive(room >= 7 && room <= 8);
     root_.Require("Third").SetActive(room >= 9);
     for (engine::Object* curtain : root_.Require("Curtains").Children()) {
-        curtain->Require<engine::SpriteRenderer>("Art/Edge").SetSprite(room <= 6 ? "Curtains_gold" : "Curtains_goldwool");
+        curtain->Require<engine::SpriteRenderer>("Art/Edge")
+            .SetSprite(room <= 6 ? "Curtains_gold" : "Curtains_goldwool");
     }
     root_.ForEach([color = RoomColor(room)](engine::Object& part) {
         if (part.Tag() == "RoomColor") part.Require<engine::SpriteRenderer>().SetColor(color);

@@ -14,7 +14,8 @@ namespace {
 
 using engine::TouchPhase;
 
-/// A slide is followed in steps of at most this share of the screen's width, which is less than any card's strip.
+/// A slide is followed in steps of at most this share of the screen's width, which is less than any card's
+/// strip.
 constexpr float kSlideStep = 1.0F / 40;
 
 Cards* CardOf(engine::Object* object) {
@@ -27,9 +28,9 @@ HandInput::HandInput(GameManager& hub, const CardTable& table, HandView& hand, T
                      PlayerTurn& player, TableMask& mask)
     : hub_(hub), table_(table), hand_(hand), buttons_(buttons), player_(player), mask_(mask) {
     actions_ = {
-        {"btn_Pass", [this] { player_.Pass(); }},       {"btn_Play", [this] { player_.Play(); }},
+        {"btn_Pass", [this] { player_.Pass(); }},         {"btn_Play", [this] { player_.Play(); }},
         {"btn_Quick", [this] { buttons_.bar.Toggle(); }}, {"btn_Reset", [this] { player_.Reset(); }},
-        {"btn_Setting", [this] { OpenSettings(); }},    {"btn_Tip", [this] { player_.Hint(); }},
+        {"btn_Setting", [this] { OpenSettings(); }},      {"btn_Tip", [this] { player_.Hint(); }},
     };
     for (const CombinationButton& button : kCombinationButtons) {
         actions_[button.name] = [this, button] { player_.Combination(button.kind); };

@@ -16,8 +16,8 @@ namespace game {
 /// Turns the first finger, or the mouse, into raised cards and pressed buttons, whoever's turn it is.
 class HandInput {
 public:
-    HandInput(GameManager& hub, const CardTable& table, HandView& hand, TableButtons& buttons, PlayerTurn& player,
-              TableMask& mask);
+    HandInput(GameManager& hub, const CardTable& table, HandView& hand, TableButtons& buttons,
+              PlayerTurn& player, TableMask& mask);
 
     /// One frame: a card toggles as the finger comes onto it, and a button acts when the finger is lifted
     /// where it went down.

@@ -4,7 +4,8 @@
 
 namespace game {
 
-rules::Hand Suggestions::Next(std::optional<rules::HandKind> kind, rules::CardSpan hand, rules::HandCode table) {
+rules::Hand Suggestions::Next(std::optional<rules::HandKind> kind, rules::CardSpan hand,
+                              rules::HandCode table) {
     if (groups_.empty() || kind != kind_) {
         kind_ = kind;
         groups_ = kind ? rules::SmartGroups(hand, *kind, table) : rules::Hints(hand, table);

@@ -16,7 +16,8 @@ VoicePack PackOf(rules::HandOrder seat, int voiceIndex);
 
 /// The highest single, which has a call and a banner of its own.
 constexpr bool IsTopCard(rules::HandCode play) {
-    return play.kind == rules::HandKind::Single && play.value == rules::kTwo && play.suit == rules::kSuitCount;
+    return play.kind == rules::HandKind::Single && play.value == rules::kTwo &&
+           play.suit == rules::kSuitCount;
 }
 
 std::string PlayCall(VoicePack pack, rules::HandCode play, rules::Random& random);

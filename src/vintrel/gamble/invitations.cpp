@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "protocol/action_names.h"
+#include "vintrel/gamble/data_pack.h"
 #include "vintrel/gamble/gamble_requests.h"
 #include "vintrel/vintrel.h"
-#include "vintrel/gamble/data_pack.h"
 
 namespace vintrel {
 
@@ -32,10 +32,11 @@ void Invitations::GambleInvite(AnswerTarget target, const std::string& inviteCod
         codeRefused_ = true;
         return false;
     };
-    pack.Send(requests_.Client().NewRequest(action::kInviteCodeSend, {{"invite_code", inviteCode}}), [this, &pack](const Table&) {
-        alreadyInvited_ = true;
-        pack.callback(true);
-    });
+    pack.Send(requests_.Client().NewRequest(action::kInviteCodeSend, {{"invite_code", inviteCode}}),
+              [this, &pack](const Table&) {
+                  alreadyInvited_ = true;
+                  pack.callback(true);
+              });
 }
 
 void Invitations::ReceiveGambleInvite(AnswerTarget target) {

@@ -20,7 +20,8 @@ Calls CallsFor(HandOrder seat, int voice, std::string_view cards) {
     const VoicePack pack = PackOf(seat, voice);
     const auto play = rules::HandsCheck(rules::Cards(cards), rules::kFreeLead);
     Calls calls;
-    for (int draw = 0; draw < 30; ++draw) calls.insert(play ? PlayCall(pack, *play, random) : PassCall(pack, random));
+    for (int draw = 0; draw < 30; ++draw)
+        calls.insert(play ? PlayCall(pack, *play, random) : PassCall(pack, random));
     return calls;
 }
 
@@ -44,7 +45,8 @@ TEST(Voices, EachMoveHasItsCall) {
         {HandOrder::South, 3, "", {"man_2_7"}},
         {HandOrder::South, 9, "4a 4b", {""}},
     };
-    for (const auto& [seat, voice, cards, calls] : cases) EXPECT_EQ(CallsFor(seat, voice, cards), calls) << cards;
+    for (const auto& [seat, voice, cards, calls] : cases)
+        EXPECT_EQ(CallsFor(seat, voice, cards), calls) << cards;
 }
 
 }  // namespace

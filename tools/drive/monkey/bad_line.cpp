@@ -80,7 +80,8 @@ WebRequest BadLine::Spoil(WebRequest answer) {
         case 0: return {.done = true, .error = "HTTP status 503", .status = 503};
         case 1: answer.body.resize(answer.body.size() / 2); return answer;
         default:
-            answer.body = fmt::format(R"({{"payload":{{"err_code":"{}"}},"result":false}})", protocol::error::kMaintaining);
+            answer.body = fmt::format(R"({{"payload":{{"err_code":"{}"}},"result":false}})",
+                                      protocol::error::kMaintaining);
             return answer;
     }
 }

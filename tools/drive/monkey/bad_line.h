@@ -55,7 +55,8 @@ private:
 
     void Carry(const std::shared_ptr<engine::WebRequest>& request, const std::string& url,
                const engine::Form* form, const engine::WebLimits& limits);
-    engine::WebRequest Fetch(const std::string& url, const engine::Form* form, const engine::WebLimits& limits);
+    engine::WebRequest Fetch(const std::string& url, const engine::Form* form,
+                             const engine::WebLimits& limits);
     engine::WebRequest Spoil(engine::WebRequest answer);
 
     Player& player_;

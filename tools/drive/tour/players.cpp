@@ -16,7 +16,12 @@ void TourRankings(Tour& tour) {
     ReachMenu(player);
 
     for (int number = 0; number < 24; ++number) Join(player, Regular(number));
-    Join(player, {.name = "WWWWWWWWWWWWWWW", .coins = 1e300, .diamonds = 3, .played = 2'000'000'000, .won = 12, .level = 99});
+    Join(player, {.name = "WWWWWWWWWWWWWWW",
+                  .coins = 1e300,
+                  .diamonds = 3,
+                  .played = 2'000'000'000,
+                  .won = 12,
+                  .level = 99});
     player.Tap("btn_menu_LeaderboardsPage");
     tour.Picture("rankings_coins");
     player.Tap("1/btn_Leaderboard_Opponent");
@@ -48,7 +53,8 @@ void TourFriends(Tour& tour) {
     tour.Picture("friends_code_refused");
     ReachMenu(player);
 
-    for (int number = 0; number < 11; ++number) Join(player, Regular(number), player.Hub().Gamble().GetInviteCode());
+    for (int number = 0; number < 11; ++number)
+        Join(player, Regular(number), player.Hub().Gamble().GetInviteCode());
     Enter(player, CurrentScene::Friend);
     tour.Picture("friends");
     player.Tap("btn_RetrieveExtra");

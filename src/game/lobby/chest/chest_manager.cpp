@@ -24,7 +24,8 @@ void ChestManager::Awake() {
     chests_ = {ChestView(GetObject().Require("Normal")), ChestView(GetObject().Require("VIP"))};
     Expose<bool>(kAnswer, [this](bool isSuccess) { OnSuccess(isSuccess); });
     hub_.routes.OnButton("Chest_Close", [this] { OpenChest(kNormal); });
-    hub_.routes.OnButton("Chest_Close_VIP", [this] { hub_.isVIP ? OpenChest(kVip) : hub_.store.Subscribe(); });
+    hub_.routes.OnButton("Chest_Close_VIP",
+                         [this] { hub_.isVIP ? OpenChest(kVip) : hub_.store.Subscribe(); });
 }
 
 void ChestManager::Initialization() {
@@ -51,7 +52,8 @@ double ChestManager::Coins(Kind kind) const {
 void ChestManager::ShowCooldowns() {
     const std::string prompt = hub_.texts.Other("Chest_Tap");
     chests_[kNormal].ShowCooldown(hub_.Gamble().TreasureCooldown(), prompt);
-    chests_[kVip].ShowCooldown(hub_.Gamble().TreasureCooldownVIP(), hub_.isVIP ? prompt : hub_.texts.Other("Chest_Join"));
+    chests_[kVip].ShowCooldown(hub_.Gamble().TreasureCooldownVIP(),
+                               hub_.isVIP ? prompt : hub_.texts.Other("Chest_Join"));
 }
 
 void ChestManager::OpenChest(Kind kind) {
@@ -60,8 +62,9 @@ void ChestManager::OpenChest(Kind kind) {
 
     requested_ = kind;
     hub_.LoadingAnimation(true);
-    hub_.Gamble().GambleTreasureOpen({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()},
-                                     kind == kVip ? vintrel::Rewards::MEMBER_VIP : vintrel::Rewards::MEMBER_NORMAL);
+    hub_.Gamble().GambleTreasureOpen(
+        {&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()},
+        kind == kVip ? vintrel::Rewards::MEMBER_VIP : vintrel::Rewards::MEMBER_NORMAL);
 }
 
 void ChestManager::OnSuccess(bool isSuccess) {

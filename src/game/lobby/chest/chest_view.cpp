@@ -28,7 +28,8 @@ void ChestView::SetLocked(bool locked) {
     locked_ = locked;
     SetShown(*root_, "Lock", locked);
     root_->Require("Closed").ForEach([locked](engine::Object& part) {
-        if (auto* picture = part.Get<engine::Renderer>()) picture->SetColor(locked ? kGreyedOut : engine::kWhite);
+        if (auto* picture = part.Get<engine::Renderer>())
+            picture->SetColor(locked ? kGreyedOut : engine::kWhite);
     });
 }
 
@@ -40,7 +41,8 @@ void ChestView::ShowCooldown(float seconds, const std::string& prompt) {
     const bool ready = state_ == ChestState::CanOpen;
     SetShown(*root_, "Glow", ready && !locked_);
     SetShown(*root_, "Counter/Clock", !ready);
-    SetText(*root_, "Counter/Text", ready ? prompt : record::CountdownText(static_cast<std::int64_t>(seconds)));
+    SetText(*root_, "Counter/Text",
+            ready ? prompt : record::CountdownText(static_cast<std::int64_t>(seconds)));
 }
 
 void ChestView::Open(double coins) {

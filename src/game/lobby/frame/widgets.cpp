@@ -29,7 +29,8 @@ void SetCoin(engine::Object& root, std::string_view path, int coinLevel) {
 
 void SetName(engine::Object& root, std::string_view path, std::string_view name, float fullSize) {
     constexpr std::ptrdiff_t kAtFullSize = 5;
-    const std::ptrdiff_t extra = std::max(utf8::distance(name.begin(), name.end()), kAtFullSize) - kAtFullSize;
+    const std::ptrdiff_t extra =
+        std::max(utf8::distance(name.begin(), name.end()), kAtFullSize) - kAtFullSize;
     SetText(root, path, name);
     root.Require<engine::TextMesh>(path).SetFontSize(fullSize - static_cast<float>(extra));
 }
@@ -55,7 +56,8 @@ void ShowOnly(engine::Object& parent, std::string_view name) {
 
 void SetGreyed(engine::Object& root, bool greyed) {
     root.ForEach([&](engine::Object& object) {
-        if (auto* sprite = object.Get<engine::SpriteRenderer>()) sprite->SetColor(greyed ? kGreyedOut : engine::kWhite);
+        if (auto* sprite = object.Get<engine::SpriteRenderer>())
+            sprite->SetColor(greyed ? kGreyedOut : engine::kWhite);
     });
 }
 

@@ -52,7 +52,8 @@ void RulesPage::UpdateScrollBar() {
     auto& track = root_->Require<engine::SpriteRenderer>("Track");
     auto& thumb = root_->Require<engine::SpriteRenderer>("Track/Thumb");
     const float travel = track.GetSize().y - thumb.GetSize().y;
-    if (const auto finger = FingerOn(track.GetObject())) list_.JumpTo((0.5F - *finger / travel) * rulesBoundary_);
+    if (const auto finger = FingerOn(track.GetObject()))
+        list_.JumpTo((0.5F - *finger / travel) * rulesBoundary_);
 
     const float read = std::clamp(list_.Position() / rulesBoundary_, 0.0F, 1.0F);
     thumb.GetObject().SetLocalPosition({0, travel * (0.5F - read), 0});

@@ -25,7 +25,8 @@ std::string ShortName(std::string_view name) {
 void ShowPlayer(const GameManager& hub, engine::Object& panel) {
     SetText(panel, "Plate/Name", ShortName(hub.gameSave.PlayerName));
     SetText(panel, "btn_menuPersonal_Title/Level", std::to_string(hub.gameSave.CurrentTitleLevel));
-    const LevelProgress progress = ProgressInLevel(hub, hub.gameSave.CurrentTitleLevel, hub.gameSave.CurrentTitleLevelExp);
+    const LevelProgress progress =
+        ProgressInLevel(hub, hub.gameSave.CurrentTitleLevel, hub.gameSave.CurrentTitleLevelExp);
     SetFill(panel, "Plate/Experience", progress.Share());
 }
 

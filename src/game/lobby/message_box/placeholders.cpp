@@ -4,10 +4,10 @@
 
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
-#include "game/lobby/level_manager.h"
-#include "record/amount_text.h"
 #include "game/hub/titles.h"
+#include "game/lobby/level_manager.h"
 #include "game/lobby/store/store_page.h"
+#include "record/amount_text.h"
 
 namespace game {
 namespace {

@@ -42,7 +42,8 @@ FriendManager::FriendManager(GameManager& hub) : PlayerListPage(hub, CurrentScen
 }
 
 void FriendManager::Awake() {
-    Bind({.prefab = "Friend", .spacing = 1.2F}, {.row = "btn_Opponent", .card = "Info", .details = "btn_friend_Info"});
+    Bind({.prefab = "Friend", .spacing = 1.2F},
+         {.row = "btn_Opponent", .card = "Info", .details = "btn_friend_Info"});
     hub_.routes.OnButton("btn_Friend_Exit", [this] { CloseDetails(); });
     OnButton("Input_Code", &FriendManager::TypeCode);
     OnButton("btn_Confirm", &FriendManager::SendCode);
@@ -96,7 +97,8 @@ void FriendManager::Reset() {
 void FriendManager::ShowRewards() {
     const int waiting = std::clamp(hub_.Gamble().GetInviteRewardCount(), 0, kMostInvitations);
     engine::Object& each = GetObject().Require("InviteFrame_1");
-    SetText(each, "Heading", Fill(hub_.texts.Other(waiting > 0 ? "Invited" : "Invite"), "[invited]", std::to_string(waiting)));
+    SetText(each, "Heading",
+            Fill(hub_.texts.Other(waiting > 0 ? "Invited" : "Invite"), "[invited]", std::to_string(waiting)));
     SetText(each, "Diamonds", std::to_string(std::max(waiting, 1) * kDiamondsPerInvitation));
     SetUsable(each, "btn_Retrieve", waiting > 0);
 
@@ -155,7 +157,8 @@ bool FriendManager::CheckNetwork() const {
 }
 
 void FriendManager::Share() {
-    hub_.Backend().Share(hub_.texts.Other("Share_Title"), Fill(hub_.texts.Other("Share_Body"), "[invitecode]", OwnCode()));
+    hub_.Backend().Share(hub_.texts.Other("Share_Title"),
+                         Fill(hub_.texts.Other("Share_Body"), "[invitecode]", OwnCode()));
     CountBoth(hub_.gameSave.Daily_RequestInvite, hub_.gameSave.Achievement_RequestInvite, 1);
     hub_.screens.menu->UpdateIcons();
     hub_.SaveGame();
@@ -176,7 +179,8 @@ void FriendManager::OnReceiveRewardSuccess(bool ok) {
 }
 
 void FriendManager::Reward(int diamonds) {
-    const std::string notice = Fill(hub_.texts.Message("TEXT_NOTICE_REWARD_DIAMOND"), "%", std::to_string(diamonds));
+    const std::string notice =
+        Fill(hub_.texts.Message("TEXT_NOTICE_REWARD_DIAMOND"), "%", std::to_string(diamonds));
     hub_.messages.Interrupt({.text = notice, .kind = kInvitationReward});
     DiamondUpdate(hub_, diamonds, Save::Yes);
     ShowRewards();

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "game/hub/game_manager.h"
+#include "game/hub/titles.h"
 #include "game/lobby/frame/widgets.h"
 #include "record/amount_text.h"
 #include "vintrel/vintrel_gamble.h"
-#include "game/hub/titles.h"
 
 namespace game {
 namespace {
@@ -72,7 +72,8 @@ void LeaderboardsManager::Awake() {
          {.row = "btn_Leaderboard_Opponent", .card = "Leaderboard_Info", .details = "btn_leaderboard_Info"});
     hub_.routes.OnButton("btn_Leaderboard_Exit", [this] { CloseDetails(); });
     hub_.routes.OnButton("btn_Village", [this] { HideCard(); });
-    for (const TabRow& row : kTabs) hub_.routes.OnButton(row.button, [this, tab = row.tab] { SelectTab(tab); });
+    for (const TabRow& row : kTabs)
+        hub_.routes.OnButton(row.button, [this, tab = row.tab] { SelectTab(tab); });
 }
 
 void LeaderboardsManager::Initialization() {

@@ -40,7 +40,8 @@ std::string ShownName(std::string_view name) {
     // The final space turns a sequence that is cut short into an invalid one.
     std::u32string characters = utf8::utf8to32(utf8::replace_invalid(std::string(name) + ' '));
     characters.pop_back();
-    std::ranges::replace_if(characters, [](char32_t character) { return character < U' '; }, U' ');
+    std::ranges::replace_if(
+        characters, [](char32_t character) { return character < U' '; }, U' ');
     if (characters.size() > kLongestName) characters = characters.substr(0, kLongestName - 1) + U'…';
     return utf8::utf32to8(characters);
 }

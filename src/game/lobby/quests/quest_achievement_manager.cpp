@@ -61,7 +61,8 @@ void QuestAchievementManager::Reset() {
 
     if (!shown_) return;
     int number = 0;
-    for (engine::Object* card : shown_->list.Anchor().Children()) DrawQuestCard(hub_, *card, shown_->book, ++number);
+    for (engine::Object* card : shown_->list.Anchor().Children())
+        DrawQuestCard(hub_, *card, shown_->book, ++number);
 }
 
 int QuestAchievementManager::LimitCheck(const QuestBook& book) {
@@ -70,7 +71,8 @@ int QuestAchievementManager::LimitCheck(const QuestBook& book) {
     for (int card = 1; card <= book.Size(); ++card) {
         const QuestStanding standing = StandingOn(book, card, hub_.gameSave, hub_.texts);
         if (standing.IsWaiting()) ++waiting;
-        corrected |= std::exchange(book.ClaimedLevel(hub_.gameSave, card), standing.claimed) != standing.claimed;
+        corrected |=
+            std::exchange(book.ClaimedLevel(hub_.gameSave, card), standing.claimed) != standing.claimed;
     }
     if (corrected) hub_.SaveGame();
     return waiting;
@@ -91,7 +93,8 @@ void QuestAchievementManager::Claim(engine::Object& card) {
 
 void QuestAchievementManager::Pay(int reward) {
     IsCoinReward(reward) ? CoinUpdate(hub_, reward, Save::No) : DiamondUpdate(hub_, reward, Save::No);
-    hub_.messages.Open({.text = hub_.texts.Message(RewardNotice(reward)), .rewards = static_cast<double>(reward)});
+    hub_.messages.Open(
+        {.text = hub_.texts.Message(RewardNotice(reward)), .rewards = static_cast<double>(reward)});
 }
 
 }  // namespace game

@@ -31,7 +31,8 @@ QuestStanding StandingOn(const QuestBook& book, int card, const record::GameSave
     const record::Counter& counter = book.counters[card - 1];
     const double count = counter.Count(save);
     const auto threshold = [&](int level) {
-        return static_cast<double>(texts.Integer(book.section, book.Key(card), fmt::format("Level_{}", level)));
+        return static_cast<double>(
+            texts.Integer(book.section, book.Key(card), fmt::format("Level_{}", level)));
     };
 
     QuestStanding standing;

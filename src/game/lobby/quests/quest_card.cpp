@@ -37,7 +37,8 @@ void DrawLevel(engine::Object& card, const QuestStanding& standing, int topLevel
 
 void DrawProgress(engine::Object& bar, const QuestStanding& standing) {
     SetFill(bar, "", static_cast<float>(standing.progress) / static_cast<float>(standing.goal));
-    SetText(bar, "Number", record::CurrencyType(standing.progress) + "/" + record::CurrencyType(standing.goal));
+    SetText(bar, "Number",
+            record::CurrencyType(standing.progress) + "/" + record::CurrencyType(standing.goal));
     SetShown(bar, "Number", !standing.IsWaiting());
     SetShown(bar, "Quest_Progress_Words_", standing.IsWaiting());
 }

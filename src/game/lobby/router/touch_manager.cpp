@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/display.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/collider.h"
 #include "game/hub/game_manager.h"
@@ -9,7 +10,6 @@
 #include "game/lobby/router/box_answers.h"
 #include "game/lobby/router/navigation.h"
 #include "protocol/form.h"
-#include "engine/display.h"
 
 namespace game {
 namespace {
@@ -176,7 +176,8 @@ void TouchManager::Act(engine::Object& button) {
     if (const auto action = hub_.routes.FindButton(button.Name()).action) action(button);
 }
 
-void TouchManager::SendEmail(const std::string& email, const std::string& subject, const std::string& body) const {
+void TouchManager::SendEmail(const std::string& email, const std::string& subject,
+                             const std::string& body) const {
     GetEngine().GetDisplay().OpenAddress("mailto:" + email + "?subject=" + subject + "&body=" + body);
 }
 

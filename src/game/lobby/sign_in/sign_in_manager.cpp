@@ -122,7 +122,8 @@ void SignInManager::Celebrate(const Reward& reward) {
         today->Require<engine::Animation>().Play("SignIn_Open");
 
     const char* key = reward.diamonds > 0 ? "TEXT_NOTICE_REWARD_DIAMOND" : "TEXT_NOTICE_REWARD_COIN";
-    SetText(GetObject(), "Received", Fill(hub_.texts.Message(key), "%", record::CurrencyType(reward.Amount())));
+    SetText(GetObject(), "Received",
+            Fill(hub_.texts.Message(key), "%", record::CurrencyType(reward.Amount())));
     SetShown(GetObject(), "Received", true);
     SetShown(GetObject(), "Reminders", false);
     hub_.sceneState = State::AutoReturning;

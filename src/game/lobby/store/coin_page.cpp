@@ -17,7 +17,8 @@ constexpr std::array kGemPrices{200, 600, 2500, 5500, 12500};
 
 }  // namespace
 
-CoinPage::CoinPage(GameManager& hub, engine::Object& root) : StorePage(hub, root, CardRow(kGemPrices.size())) {}
+CoinPage::CoinPage(GameManager& hub, engine::Object& root)
+    : StorePage(hub, root, CardRow(kGemPrices.size())) {}
 
 void CoinPage::Refresh() {
     nextRoomMinimum_ = record::NextRoomMinimum(hub_.gameSave.Currency);

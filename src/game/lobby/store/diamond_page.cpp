@@ -16,7 +16,8 @@ constexpr int kPacks = record::kDiamondPacks.size();
 
 }  // namespace
 
-DiamondPage::DiamondPage(GameManager& hub, engine::Object& root) : StorePage(hub, root, CardRow(kPacks + 1)) {}
+DiamondPage::DiamondPage(GameManager& hub, engine::Object& root)
+    : StorePage(hub, root, CardRow(kPacks + 1)) {}
 
 void DiamondPage::Refresh() {
     shownBuyTime_ = hub_.gameSave.buyTime;
@@ -38,7 +39,8 @@ void DiamondPage::Update() {
 }
 
 void DiamondPage::Choose(const std::string& card) {
-    if (!hub_.Backend().HasNetwork()) return hub_.messages.Notify(hub_.texts.Message("TEXT_NOTICE_PURCHASEFAILED"));
+    if (!hub_.Backend().HasNetwork())
+        return hub_.messages.Notify(hub_.texts.Message("TEXT_NOTICE_PURCHASEFAILED"));
 
     const int pack = std::stoi(card) - 1;
     if (pack == kPacks) return OpenOfferWall(hub_);
@@ -49,15 +51,16 @@ void DiamondPage::Choose(const std::string& card) {
 void DiamondPage::DrawPack(int pack) {
     const int base = record::kDiamondPacks.at(pack).diamonds;
     const int total = record::WithPurchaseBonus(hub_.gameSave, base);
-    const std::string bonus = Fill(Fill(hub_.texts.Name("Shop", "Bonus"), "%", record::GroupedNumber(base)), "$",
-                                   record::GroupedNumber(total - base));
+    const std::string bonus = Fill(Fill(hub_.texts.Name("Shop", "Bonus"), "%", record::GroupedNumber(base)),
+                                   "$", record::GroupedNumber(total - base));
     const Price& price = hub_.store.PriceOf(pack);
 
     engine::Object& card = Card(std::to_string(pack + 1));
     SetText(card, "Title", hub_.texts.Name("Shop", fmt::format("Pack_{}", pack + 1)));
     SetAmount(card, "Amount", record::GroupedNumber(total));
     SetText(card, "Note", total > base ? bonus : hub_.texts.Name("Shop", "Diamond_1"));
-    SetText(card, "btn_Buy/Text", price.amount.empty() ? hub_.texts.Name("Shop", "Buy") : price.sign + price.amount);
+    SetText(card, "btn_Buy/Text",
+            price.amount.empty() ? hub_.texts.Name("Shop", "Buy") : price.sign + price.amount);
 }
 
 void DiamondPage::DrawBanner() {

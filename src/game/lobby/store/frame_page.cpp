@@ -7,11 +7,11 @@
 #include "engine/scene/collider.h"
 #include "engine/scene/pool.h"
 #include "game/hub/avatars.h"
+#include "game/hub/card_pool.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/wallet.h"
 #include "game/lobby/frame/widgets.h"
 #include "record/amount_text.h"
-#include "game/hub/card_pool.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,8 @@ float CardX(int index) {
     return static_cast<float>(x);
 }
 
-void DrawProfile(engine::SpriteRenderer& profile, const engine::TexturePtr& photo, const std::string& id, bool levelReached) {
+void DrawProfile(engine::SpriteRenderer& profile, const engine::TexturePtr& photo, const std::string& id,
+                 bool levelReached) {
     ShowPhoto(profile, photo);
     profile.SetColor(engine::kWhite);
     ChangeAvatarFrame(profile, id);
@@ -42,8 +43,9 @@ void DrawProfile(engine::SpriteRenderer& profile, const engine::TexturePtr& phot
 }  // namespace
 
 FramePage::FramePage(GameManager& hub, engine::Object& root)
-    : StorePage(hub, root,
-                {.paging = Paging{.length = kPageLength, .count = kPages, .onTurn = [this](int) { ChangePage(); }}}) {
+    : StorePage(hub, root, {.paging = Paging{.length = kPageLength, .count = kPages, .onTurn = [this](int) {
+                                                 ChangePage();
+                                             }}}) {
     hub.routes.OnButton("btn_Frames_Previous", [this] { List().TurnTo(List().CurrentPage() - 1); });
     hub.routes.OnButton("btn_Frames_Next", [this] { List().TurnTo(List().CurrentPage() + 1); });
 }
@@ -62,7 +64,9 @@ void FramePage::Choose(const std::string& card) {
 
     if (frame->unlocked) return Wear(card);
     selectedAvatarFrame_ = *frame;
-    AskToSpend({.text = hub_.texts.Message("TEXT_NOTICE_DIAMOND_AVATARFRAME"), .kind = kBuyFrame, .rewards = frame->price});
+    AskToSpend({.text = hub_.texts.Message("TEXT_NOTICE_DIAMOND_AVATARFRAME"),
+                .kind = kBuyFrame,
+                .rewards = frame->price});
 }
 
 void FramePage::Confirm() {

@@ -40,8 +40,11 @@ void ItemPage::Choose(const std::string& card) {
 
     chosen_ = item;
     if (RefuseNeedless()) return;
-    const std::string text = Fill(hub_.texts.Message("TEXT_NOTICE_ITEMS"), "[item]", hub_.texts.Name("Shop", card));
-    AskToSpend({.text = Fill(text, "[extent]", Extent(hub_.texts, *item)), .kind = kExchange, .rewards = static_cast<double>(item->price)});
+    const std::string text =
+        Fill(hub_.texts.Message("TEXT_NOTICE_ITEMS"), "[item]", hub_.texts.Name("Shop", card));
+    AskToSpend({.text = Fill(text, "[extent]", Extent(hub_.texts, *item)),
+                .kind = kExchange,
+                .rewards = static_cast<double>(item->price)});
 }
 
 void ItemPage::Confirm() {

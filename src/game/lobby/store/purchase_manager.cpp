@@ -31,16 +31,14 @@ void PurchaseManager::Awake() {
     current_ = pages_[Page::MainPurchase].get();
 
     for (const char* name : {"btn_Buy", "btn_Exchange", "btn_purchase_buyframe"}) {
-        hub_.routes.OnButton(name, [this](engine::Object& button) {
-            current_->Choose(button.Parent()->Name());
-        });
+        hub_.routes.OnButton(name,
+                             [this](engine::Object& button) { current_->Choose(button.Parent()->Name()); });
     }
     for (const BoxKind kind : {kExchange, kBuyFrame}) {
-        hub_.routes.OnYes(CurrentScene::Purchase, kind, [this](const Message&) {
-            current_->Confirm();
-        });
+        hub_.routes.OnYes(CurrentScene::Purchase, kind, [this](const Message&) { current_->Confirm(); });
     }
-    hub_.routes.OnYes(CurrentScene::Purchase, kTooFewDiamonds, [this](const Message&) { GoToDaily(hub_, Page::Diamond); });
+    hub_.routes.OnYes(CurrentScene::Purchase, kTooFewDiamonds,
+                      [this](const Message&) { GoToDaily(hub_, Page::Diamond); });
 }
 
 void PurchaseManager::Initialization() {

@@ -40,9 +40,13 @@ void DrawSide(const Texts& texts, engine::Object& side, int level, double coins)
 }
 
 void Ask(GameManager& hub) {
-    if (!CanUpgrade(hub.gameSave)) return hub.messages.Open({.text = hub.texts.Message("TEXT_ERROR_COINUPGRADE"), .kind = kUpgradeQuestion});
+    if (!CanUpgrade(hub.gameSave))
+        return hub.messages.Open(
+            {.text = hub.texts.Message("TEXT_ERROR_COINUPGRADE"), .kind = kUpgradeQuestion});
 
-    hub.messages.Open({.text = hub.texts.Message("TEXT_NOTICE_COINUPGRADE"), .buttons = {BTN_TEXT_NO, BTN_TEXT_YES}, .kind = kUpgradeQuestion});
+    hub.messages.Open({.text = hub.texts.Message("TEXT_NOTICE_COINUPGRADE"),
+                       .buttons = {BTN_TEXT_NO, BTN_TEXT_YES},
+                       .kind = kUpgradeQuestion});
 }
 
 void UpgradeCoin(GameManager& hub, engine::Object& page) {
@@ -77,9 +81,12 @@ void ExchangeCheck(const GameManager& hub, engine::Object& page) {
 }
 
 void AddCoinUpgrade(GameManager& hub, engine::Object& page) {
-    hub.routes.SetLook("btn_Upgrade_Confirm", {.leave = [](engine::Object& arrow) { arrow.Require<engine::Animation>().Play("Arrow_Active"); }});
+    hub.routes.SetLook("btn_Upgrade_Confirm", {.leave = [](engine::Object& arrow) {
+                           arrow.Require<engine::Animation>().Play("Arrow_Active");
+                       }});
     hub.routes.OnButton("btn_UpgradeConfirm", [&hub] { Ask(hub); });
-    hub.routes.OnYes(CurrentScene::Titles, kUpgradeQuestion, [&hub, &page](const Message&) { UpgradeCoin(hub, page); });
+    hub.routes.OnYes(CurrentScene::Titles, kUpgradeQuestion,
+                     [&hub, &page](const Message&) { UpgradeCoin(hub, page); });
 }
 
 }  // namespace game

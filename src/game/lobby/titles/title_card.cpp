@@ -7,9 +7,9 @@
 #include <fmt/core.h>
 
 #include "game/hub/game_manager.h"
+#include "game/hub/titles.h"
 #include "game/lobby/frame/widgets.h"
 #include "record/amount_text.h"
-#include "game/hub/titles.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,8 @@ void UpdateText(const Texts& texts, engine::Object& face, int title) {
 void UpdateFrame(engine::Object& face, int title) {
     const auto band = std::ranges::upper_bound(kBandStarts, title) - kBandStarts.begin();
     SetSprite(face, "Crest", fmt::format("crest_{}", band));
-    for (engine::Object* corner : face.Require("Corners").Children()) SetSprite(*corner, "", fmt::format("mid_frame{}", band));
+    for (engine::Object* corner : face.Require("Corners").Children())
+        SetSprite(*corner, "", fmt::format("mid_frame{}", band));
     SetShown(face, "Middle", title == record::kTitles);
 }
 

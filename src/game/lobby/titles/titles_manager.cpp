@@ -1,12 +1,12 @@
 #include "game/lobby/titles/titles_manager.h"
 
 #include "game/hub/game_manager.h"
+#include "game/hub/titles.h"
 #include "game/lobby/frame/card_row.h"
 #include "game/lobby/frame/widgets.h"
 #include "game/lobby/router/navigation.h"
 #include "game/lobby/titles/coin_upgrade.h"
 #include "game/lobby/titles/title_card.h"
-#include "game/hub/titles.h"
 
 namespace game {
 namespace {
@@ -38,7 +38,8 @@ TitlesManager::TitlesManager(GameManager& hub) : LobbyPage(hub, CurrentScene::Ti
 }
 
 void TitlesManager::Awake() {
-    list_ = ScrollList(GetObject().Require("Ladder/List/Anchor"), {.far = PositionOf(record::kTitles), .fade = EdgeFade{}});
+    list_ = ScrollList(GetObject().Require("Ladder/List/Anchor"),
+                       {.far = PositionOf(record::kTitles), .fade = EdgeFade{}});
     upgrade_Anim_ = GetObject().Require<engine::Animation>("CoinUpgrade");
     AddCoinUpgrade(hub_, upgrade_Anim_->GetObject());
 
@@ -47,8 +48,10 @@ void TitlesManager::Awake() {
     for (const Question& offer : {kBuyWithCoins, kBuyWithDiamonds}) {
         routes.OnYes(CurrentScene::Titles, offer.kind, [this](const Message&) { BuyNextTitle(); });
     }
-    routes.OnYes(CurrentScene::Titles, kTooFewCoins.kind, [this](const Message&) { GoToDaily(hub_, Page::Coin); });
-    routes.OnYes(CurrentScene::Titles, kTooFewDiamonds.kind, [this](const Message&) { GoToDaily(hub_, Page::Diamond); });
+    routes.OnYes(CurrentScene::Titles, kTooFewCoins.kind,
+                 [this](const Message&) { GoToDaily(hub_, Page::Coin); });
+    routes.OnYes(CurrentScene::Titles, kTooFewDiamonds.kind,
+                 [this](const Message&) { GoToDaily(hub_, Page::Diamond); });
 }
 
 void TitlesManager::Initialization() {
@@ -75,7 +78,8 @@ void TitlesManager::OpenLadder() {
 
     Clips().Play("Titles_In_NotFirstTime");
     list_.JumpTo(list_.Goal());
-    for (engine::Object* card : list_.Anchor().Children()) card->Require<engine::Animation>("Face").Play("Titles_Flip");
+    for (engine::Object* card : list_.Anchor().Children())
+        card->Require<engine::Animation>("Face").Play("Titles_Flip");
 }
 
 void TitlesManager::Reset() {
@@ -96,7 +100,9 @@ void TitlesManager::Close() {
 void TitlesManager::OfferNextTitle() {
     const record::GameSave& save = hub_.gameSave;
     const Question question = QuestionFor(PriceOfTitle(hub_.texts, save.CurrentTitle + 1), save);
-    hub_.messages.Open({.text = hub_.texts.Message(question.key), .buttons = {BTN_TEXT_NO, BTN_TEXT_YES}, .kind = question.kind});
+    hub_.messages.Open({.text = hub_.texts.Message(question.key),
+                        .buttons = {BTN_TEXT_NO, BTN_TEXT_YES},
+                        .kind = question.kind});
 }
 
 void TitlesManager::BuyNextTitle() {

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "game/hub/game_manager.h"
-#include "record/amount_text.h"
 #include "game/hub/titles.h"
+#include "record/amount_text.h"
 
 namespace game {
 
