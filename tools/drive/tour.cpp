@@ -16,11 +16,12 @@ struct Walk {
 
 constexpr Walk kWalks[] = {
     // NOLINT(*-avoid-c-arrays): its length is its rows'.
-    {"chests", TourChests},  {"game_over", TourGameOver}, {"guide", TourGuide},
-    {"host", TourHost},      {"friends", TourFriends},    {"history", TourHistory},
-    {"menu", TourMenu},      {"personal", TourPersonal},  {"quests", TourQuests},
-    {"sign_in", TourSignIn}, {"rankings", TourRankings},  {"rename", TourRename},
-    {"store", TourStore},    {"table", TourTable},        {"titles", TourTitles},
+    {"chests", TourChests},     {"game_over", TourGameOver}, {"guide", TourGuide},
+    {"host", TourHost},         {"friends", TourFriends},    {"history", TourHistory},
+    {"menu", TourMenu},         {"personal", TourPersonal},  {"quests", TourQuests},
+    {"sign_in", TourSignIn},    {"rankings", TourRankings},  {"rename", TourRename},
+    {"store", TourStore},       {"table", TourTable},        {"titles", TourTitles},
+    {"troubles", TourTroubles},
 };
 
 void PlayAFewEvenings(record::GameSave& save, record::Timestamp now) {

@@ -45,5 +45,6 @@ void TourSignIn(Tour& tour);
 void TourStore(Tour& tour);
 void TourTable(Tour& tour);
 void TourTitles(Tour& tour);
+void TourTroubles(Tour& tour);
 
 }  // namespace drive
