@@ -80,8 +80,8 @@ void Object::SetParent(Object* parent, Keep keep) {
 void Object::ForEach(const std::function<void(Object&)>& visit) {
     visit(*this);
     // By index, because a visit may add children.
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        children_[i]->ForEach(visit);  // NOLINT(*-loop-convert)
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->ForEach(visit);
 }
 
 Object* Object::Find(std::string_view path) {
