@@ -1,4 +1,5 @@
 #include "drive/crowd.h"
+#include "game/hub/screens.h"
 #include "lobby_journey.h"
 
 namespace drive {

@@ -2,14 +2,21 @@
 #include "drive/monkey/bad_line.h"
 #include "drive/steps.h"
 #include "drive/tour.h"
+#include "vintrel/vintrel.h"
 #include "vintrel/vintrel_gamble.h"
 
 namespace drive {
 
 void TourTroubles(Tour& tour) {
     Player& player = tour.player;
+    player.Save().Level_5_Unlocked = true;
+    player.Hub().SaveGame();
+    player.Hub().Backend().SetGameDataVersion(0);
     player.Restart();
     tour.Picture("splash", 0.25F);
+    player.WaitForBox();
+    tour.Picture("old_record_refund");
+    player.Tap("btn_pop_No");
     ReachMenu(player);
 
     player.Game().Host().SetConduct({.offline = true});
