@@ -15,7 +15,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kBusyTimeoutMs = 2000;
+// Long enough for a backup tool or a look with the sqlite3 command to finish.
+constexpr int kBusyTimeoutMs = 5000;
 
 /// SQLite would let everyone read a file that it creates; its journals copy the mode given here.
 void CreatePrivately(const std::filesystem::path& file) {
