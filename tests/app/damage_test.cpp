@@ -11,8 +11,8 @@
 #include "game/hub/progress.h"
 #include "game/hub/wallet.h"
 #include "server/server.h"
-#include "vintrel/vintrel.h"
 #include "support/outside_reader.h"
+#include "vintrel/vintrel.h"
 
 namespace app {
 namespace {
@@ -65,8 +65,8 @@ Progress ServerProgress(const fs::path& folder) {
     sqlite3_open_v2((folder / "server.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* row = nullptr;
     sqlite3_prepare_v2(database,
-                       "SELECT data FROM records JOIN accounts USING (uid) WHERE platform_digest IS NOT NULL", -1,
-                       &row, nullptr);
+                       "SELECT data FROM records JOIN accounts USING (uid) WHERE platform_digest IS NOT NULL",
+                       -1, &row, nullptr);
     std::vector<Progress> found;
     while (sqlite3_step(row) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
@@ -102,9 +102,8 @@ struct Damage {
     /// A part of the text of the box that tells of it; empty when nothing is lost or set aside.
     const char* told;
     /// The damage that lasts into the start, rather than being done before it.
-    std::function<std::optional<engine::testing::OutsideReader>(const fs::path&)> during = [](const fs::path&) {
-        return std::nullopt;
-    };
+    std::function<std::optional<engine::testing::OutsideReader>(const fs::path&)> during =
+        [](const fs::path&) { return std::nullopt; };
 };
 
 TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
@@ -122,11 +121,15 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     ASSERT_EQ(ServerProgress(folder), before);
 
     const Damage damages[] = {
-        {"game data unreadable", [](const fs::path& at) { MakeGameDataUnreadable(at); }, "brought back from the server"},
-        {"store emptied", [](const fs::path& at) { Empty(at / "settings.db"); }, "brought back from the server"},
-        {"store header zeroed", [](const fs::path& at) { Overwrite(at / "settings.db", 0, std::string(100, '\0')); },
+        {"game data unreadable", [](const fs::path& at) { MakeGameDataUnreadable(at); },
          "brought back from the server"},
-        {"server file damaged", [](const fs::path& at) { Overwrite(at / "server.db", 4096, std::string(8192, 'Z')); },
+        {"store emptied", [](const fs::path& at) { Empty(at / "settings.db"); },
+         "brought back from the server"},
+        {"store header zeroed",
+         [](const fs::path& at) { Overwrite(at / "settings.db", 0, std::string(100, '\0')); },
+         "brought back from the server"},
+        {"server file damaged",
+         [](const fs::path& at) { Overwrite(at / "server.db", 4096, std::string(8192, 'Z')); },
          "server file was damaged"},
         {"server file emptied", [](const fs::path& at) { Empty(at / "server.db"); }, ""},
         {"store held by another reader", [](const fs::path&) {}, "",

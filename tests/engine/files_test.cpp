@@ -3,11 +3,10 @@
 #include <cstdlib>
 #include <set>
 
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/core/errors.h"
 #include "engine/storage/folders.h"

@@ -15,9 +15,10 @@ constexpr int kPatienceMs = 5000;
 
 void Hold(const std::filesystem::path& file, std::chrono::milliseconds hold, std::promise<void>& held) {
     sqlite3* database = nullptr;
-    const bool holding = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                         sqlite3_busy_timeout(database, kPatienceMs) == SQLITE_OK &&
-                         sqlite3_exec(database, kHoldingRead, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool holding =
+        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_busy_timeout(database, kPatienceMs) == SQLITE_OK &&
+        sqlite3_exec(database, kHoldingRead, nullptr, nullptr, nullptr) == SQLITE_OK;
     if (holding) {
         held.set_value();
         std::this_thread::sleep_for(hold);

@@ -29,7 +29,8 @@ void LogIn(GameManager& hub) {
 /// copy, so the player may try again or leave.
 bool KeepUnreadable(GameManager& hub, const std::string& text) {
     engine::Engine& engine = hub.GetEngine();
-    if (engine::WriteFile(engine::UnusedPath(engine.GetFolders().data / "unreadable-save.txt"), text)) return true;
+    if (engine::WriteFile(engine::UnusedPath(engine.GetFolders().data / "unreadable-save.txt"), text))
+        return true;
     hub.messages.Interrupt(
         {.text = hub.texts.Message("TEXT_ERROR_SAVEFAILED"), .buttons = {BTN_TEXT_CLOSE, "Retry"}},
         [&engine](Answer answer) {
@@ -79,7 +80,8 @@ void TellOfDamage(GameManager& hub, bool hasGame) {
     const bool lostHere = hub.gameKeptAside || hub.gameFromServer || found.settingsLost ||
                           hub.GetEngine().GetSettings().SetAsideFile();
     if (lostHere)
-        hub.messages.Notify(hub.texts.Message(hasGame ? "TEXT_ERROR_SAVERESTORED" : "TEXT_ERROR_SAVEUNREADABLE"));
+        hub.messages.Notify(
+            hub.texts.Message(hasGame ? "TEXT_ERROR_SAVERESTORED" : "TEXT_ERROR_SAVEUNREADABLE"));
     if (found.serverSetAside) hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SERVERDAMAGED"));
 }
 

@@ -45,7 +45,8 @@ Identity::Identity(Desk& desk) : desk_(desk) {
     });
     if (keptDevice != deviceId_ || keptPlayer != playerId_) {
         const nlohmann::json ids = {{kDeviceKey, deviceId_}, {kPlayerKey, playerId_}};
-        if (!engine::WriteFile(file, protocol::WriteJson(ids))) spdlog::warn("Could not write {}", file.string());
+        if (!engine::WriteFile(file, protocol::WriteJson(ids)))
+            spdlog::warn("Could not write {}", file.string());
     }
 }
 

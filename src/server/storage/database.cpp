@@ -104,7 +104,8 @@ std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
         std::error_code error;
         std::filesystem::rename(file.string() + suffix, aside.string() + suffix, error);
         if (error && error != std::errc::no_such_file_or_directory)
-            throw std::runtime_error(fmt::format("cannot set \"{}\" aside: {}", file.string(), error.message()));
+            throw std::runtime_error(
+                fmt::format("cannot set \"{}\" aside: {}", file.string(), error.message()));
     }
     SyncFolder(file.parent_path());
     return aside;

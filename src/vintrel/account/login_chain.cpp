@@ -68,7 +68,8 @@ void LoginChain::LogoutAndUnbind() {
 void LoginChain::FetchServerGame(OnServerGame onFetched, CallbackOnFailed onFailed) {
     const ListenPack pack(nullptr, std::move(onFailed));
     if (!IsBindingLoginID()) return pack.callFailed(ERROR_CODE_IRREGULAR);
-    const nlohmann::json request = pipeline_.NewRequest(action::kUserLoad, {{"value", records_.GameFile().gameID}});
+    const nlohmann::json request =
+        pipeline_.NewRequest(action::kUserLoad, {{"value", records_.GameFile().gameID}});
     pipeline_.Send(request, pack, [this, pack, onFetched = std::move(onFetched)](const Answer& answer) {
         const Table record(answer.payload.toString("data"), runtime_);
         if (!answer.ok || !record.IsValid()) return pack.callFailed(ERROR_CODE_IRREGULAR);
