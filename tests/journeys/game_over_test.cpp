@@ -6,6 +6,7 @@
 #include "drive/player.h"
 #include "drive/steps.h"
 #include "engine/scene/object.h"
+#include "engine/storage/temporary_folder.h"
 #include "game/table/game_over/decisions.h"
 #include "record/rooms.h"
 
@@ -214,6 +215,18 @@ TEST(GameOverHostJourney, TheAlertShowsAndAnUnansweredOfferPlaysItself) {
 TEST_F(GameOverJourney, DealtGamesPassTheAudit) {
     EXPECT_EQ(Play(player, 2, 1).rounds, player.Save().Achievement_Played);
     EXPECT_EQ(player.Hub().historyData.size(), 2U);
+}
+
+TEST(PlayReport, ASecondRunOnOneFolderGoesOnFromTheTimeTheFirstEnded) {
+    const engine::TemporaryFolder folder;
+    std::int64_t ended = 0;
+    for (int run = 0; run < 2; ++run) {
+        Player player({.dataFolder = folder.Path()});
+        EXPECT_GE(player.Clock().UnixSeconds(), ended);
+        ReachMenu(player);
+        EXPECT_EQ(Play(player, 1, 1).rounds, 1);
+        ended = player.Clock().UnixSeconds();
+    }
 }
 
 TEST(PlayReport, FailsOnMoreObjectsAndOnMoreMemoryInALongRun) {
