@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/storage/temporary_folder.h"
 #include "game/table/game_over/decisions.h"
+#include "record/calendar.h"
 #include "record/rooms.h"
 
 namespace drive {
@@ -92,6 +93,21 @@ TEST_F(GameOverJourney, ALossCanBeSharedAndHalfRedeemedBeforeLeaving) {
     player.WaitFor(CurrentScene::Menu);
     ExpectShown({"29,940"});
     EXPECT_EQ(player.Hub().historyData.at(0).Result, -120);
+}
+
+TEST_F(GameOverJourney, AGameFinishedAfterMidnightCountsForTheNewDay) {
+    player.Save().Daily_Played = 3;
+    Sit(kQuickLoss);
+    const record::Timestamp now = player.Hub().Now();
+    player.Clock().Advance(static_cast<double>(record::LocalMidnight(now, 1) - now + 60));
+    ReadSheet(player);
+    EXPECT_EQ(player.Save().Daily_Played, 1);
+    EXPECT_EQ(player.Save().Daily_Lost, 1);
+
+    DeclineOffer(player);
+    Reply(kAgainAfterLoss, Answer::No);
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Daily_Played, 1);
 }
 
 TEST_F(GameOverJourney, RaisesCompoundUntilTheyAreDropped) {
