@@ -48,10 +48,17 @@ TEST_F(SignInJourney, ADayThatTurnsWhileTheGameIsOpenHasItsOwnSignIn) {
 
     Sleep(1);
     player.Wait(0.1F);
-    EXPECT_FALSE(player.Hub().isSignedInToday) << "the reminder at seven is planned by this";
     const auto badge = FindActive(player.Engine(), "btn_menu_QuestPage/Badge/Number");
     ASSERT_EQ(badge.size(), 1U);
     EXPECT_EQ(badge.front()->Require<engine::TextMesh>().Text(), "1");
+
+    // Leaving the window plans the reminders afresh, among them this evening's.
+    player.Engine().SetFocus(false);
+    const record::Timestamp now = player.Hub().Now();
+    player.Clock().Advance(static_cast<double>(record::LocalHour(now, 0, 19) - now));
+    player.Wait(0.5F);
+    EXPECT_TRUE(player.Shows("daily gift is waiting"));
+    player.Engine().SetFocus(true);
     SignIn(2);
     EXPECT_EQ(player.Save().Currency, 80'000);
 }

@@ -53,7 +53,7 @@ Player::Player(PlayerSetup setup)
 
 Player::~Player() {
     game_.reset();
-    if (!temporary_ && !engine::WriteFile(ClockFile(), std::to_string(Clock().UnixSeconds())))
+    if (!temporary_ && !engine::WriteFile(ClockFile(), std::to_string(Clock().UnixSeconds()) + '\n'))
         std::cerr << "pomquill-drive: could not keep the time in " << ClockFile() << '\n';
 }
 
