@@ -52,7 +52,7 @@ BackendLink::BackendLink(const Configuration& configuration, const engine::Engin
         .database = database,
         .onSetAside =
             [this](const std::filesystem::path& aside) {
-                spdlog::warn("The damaged {} is kept as {}", "server.db", aside.string());
+                spdlog::warn("The damaged server database is kept as {}", aside.string());
                 setAsideFile_ = aside;
                 renewed_ = true;
             },

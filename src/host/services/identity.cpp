@@ -27,18 +27,21 @@ std::pair<std::string, std::string> ReadIdFile(const std::filesystem::path& file
     return {text(kDeviceKey), text(kPlayerKey)};
 }
 
+/// The stored id, else the kept one, else a new one.
+std::string Choose(const std::string& stored, const std::string& kept) {
+    if (!stored.empty()) return stored;
+    return kept.empty() ? protocol::RandomHex(kIdBytes) : kept;
+}
+
 }  // namespace
 
 Identity::Identity(Desk& desk) : desk_(desk) {
     engine::Settings& settings = desk.engine.GetSettings();
     const std::filesystem::path file = desk.engine.GetFolders().data / kIdFile;
     const auto [keptDevice, keptPlayer] = ReadIdFile(file);
-    deviceId_ = settings.GetString(kDeviceKey);
-    playerId_ = settings.GetString(kPlayerKey);
-
-    foundAgain_ = playerId_.empty() && !keptPlayer.empty();
-    if (deviceId_.empty()) deviceId_ = keptDevice.empty() ? protocol::RandomHex(kIdBytes) : keptDevice;
-    if (playerId_.empty()) playerId_ = keptPlayer.empty() ? protocol::RandomHex(kIdBytes) : keptPlayer;
+    foundAgain_ = settings.GetString(kPlayerKey).empty() && !keptPlayer.empty();
+    deviceId_ = Choose(settings.GetString(kDeviceKey), keptDevice);
+    playerId_ = Choose(settings.GetString(kPlayerKey), keptPlayer);
     settings.Together([&] {
         settings.SetString(kDeviceKey, deviceId_);
         settings.SetString(kPlayerKey, playerId_);
