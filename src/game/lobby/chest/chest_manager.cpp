@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hub/game_manager.h"
+#include "game/hub/grants.h"
 #include "game/hub/notifications.h"
 #include "game/hub/wallet.h"
 #include "vintrel/vintrel.h"
@@ -60,11 +61,11 @@ void ChestManager::OpenChest(Kind kind) {
     if (requested_ || chests_[kind].GetState() != ChestState::CanOpen) return;
     if (!hub_.Backend().HasNetwork()) return ReportFailure();
 
+    const char* type = kind == kVip ? vintrel::Rewards::MEMBER_VIP : vintrel::Rewards::MEMBER_NORMAL;
     requested_ = kind;
+    hub_.grants.Expect(Grant::Chest, {{kChestType, type}});
     hub_.LoadingAnimation(true);
-    hub_.Gamble().GambleTreasureOpen(
-        {&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()},
-        kind == kVip ? vintrel::Rewards::MEMBER_VIP : vintrel::Rewards::MEMBER_NORMAL);
+    hub_.Gamble().GambleTreasureOpen({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()}, type);
 }
 
 void ChestManager::OnSuccess(bool isSuccess) {
@@ -73,10 +74,11 @@ void ChestManager::OnSuccess(bool isSuccess) {
 
     hub_.LoadingAnimation(false);
     if (isSuccess) {
-        CoinUpdate(hub_, Coins(*kind), Save::Yes);
+        hub_.grants.Settle(Grant::Chest, [&] { CoinUpdate(hub_, Coins(*kind), Save::Yes); });
         hub_.sounds.Play(Effect::Reward);
         chests_[*kind].Open(Coins(*kind));
     } else {
+        hub_.grants.Forget(Grant::Chest);
         ReportFailure();
     }
     RegisterNotifications(hub_);
