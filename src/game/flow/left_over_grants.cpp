@@ -31,7 +31,8 @@ void SettleLeftOverChest(GameManager& hub) {
     const vintrel::VintrelGamble& gamble = hub.Gamble();
     const bool vip = FieldOf<std::string>(*asked, kChestType, "") == vintrel::Rewards::MEMBER_VIP;
     // The chest was ready when it was asked for, so only that opening can have started its wait.
-    if ((vip ? gamble.TreasureCooldownVIP() : gamble.TreasureCooldown()) <= 0) return hub.grants.Forget(Grant::Chest);
+    if ((vip ? gamble.TreasureCooldownVIP() : gamble.TreasureCooldown()) <= 0)
+        return hub.grants.Forget(Grant::Chest);
     const double coins = vip ? gamble.TreasureRewardVIP() : gamble.TreasureReward();
     hub.grants.Settle(Grant::Chest, [&] { CoinUpdate(hub, coins, Save::Yes); });
 }

@@ -59,7 +59,8 @@ int Grants::ReservedDiamonds() const {
 // The table is read from the record each time, because a login may replace the record.
 nlohmann::json Grants::Stored() const {
     nlohmann::json table = hub_.Backend().GetAppendData(kTableKey);
-    for (auto entry = table.begin(); entry != table.end();) entry = entry->is_object() ? ++entry : table.erase(entry);
+    for (auto entry = table.begin(); entry != table.end();)
+        entry = entry->is_object() ? ++entry : table.erase(entry);
     return table;
 }
 

@@ -112,8 +112,8 @@ Message RenameManager::Question() const {
 void RenameManager::Upload() {
     sentName_ = typedName_;
     SetConfirmEnabled(false);
-    hub_.grants.Expect(Grant::Rename,
-                       {{kSentName, sentName_}, {kChargedDiamonds, hub_.gameSave.NameChanged ? kRenamePrice : 0}});
+    hub_.grants.Expect(Grant::Rename, {{kSentName, sentName_},
+                                       {kChargedDiamonds, hub_.gameSave.NameChanged ? kRenamePrice : 0}});
     hub_.Backend().UploadUserName(sentName_, GetObject(), "RenameSuccess", "RenameFailed");
 }
 

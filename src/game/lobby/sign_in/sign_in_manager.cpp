@@ -88,8 +88,9 @@ void SignInManager::SignIn(int day) {
     if (!hub_.Backend().HasNetwork()) return hub_.messages.Notify(hub_.texts.Message("TEXT_ERROR_SIGNIN"));
 
     requested_ = RewardOf(day);
-    hub_.grants.Expect(Grant::SignIn,
-                       {{kSignInDay, day}, {kRewardDiamonds, requested_->diamonds}, {kRewardCoins, requested_->coins}});
+    hub_.grants.Expect(
+        Grant::SignIn,
+        {{kSignInDay, day}, {kRewardDiamonds, requested_->diamonds}, {kRewardCoins, requested_->coins}});
     hub_.LoadingAnimation(true);
     hub_.Gamble().GambleSignIn({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()});
 }
