@@ -58,7 +58,7 @@ void SettleName(GameManager& hub) {
     if (!held || held->empty()) return;
 
     if (const nlohmann::json* asked = hub.grants.LeftOver(Grant::Rename)) {
-        const std::string sent = FieldOf<std::string>(*asked, kSentName, "");
+        const auto sent = FieldOf<std::string>(*asked, kSentName, "");
         const int price = FieldOf(*asked, kChargedDiamonds, 0);
         if (sent == *held) {
             hub.grants.Settle(Grant::Rename, [&] { RecordRename(hub, sent, price); });

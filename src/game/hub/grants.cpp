@@ -26,7 +26,7 @@ void Grants::Load() {
     leftOver_ = Stored();
 }
 
-void Grants::Expect(Grant grant, nlohmann::json details) {
+void Grants::Expect(Grant grant, const nlohmann::json& details) {
     leftOver_.erase(NameOf(grant));
     Store(grant, &details);
 }

@@ -26,7 +26,7 @@ public:
     /// Takes note of what an earlier run left unsettled; once the record has been loaded.
     void Load();
     /// Stores the expectation of a request that is about to go out; it is on disk when this returns.
-    void Expect(Grant grant, nlohmann::json details);
+    void Expect(Grant grant, const nlohmann::json& details);
     /// The details of an expectation of an earlier run, or null. None of this run's requests can answer it.
     const nlohmann::json* LeftOver(Grant grant) const;
     /// Forgets the expectation, lets `pay` change the record, and saves, all in one write.
