@@ -89,6 +89,23 @@ TEST_F(ChestJourney, ARequestThatNeverReachedTheServerPaysNothingAndTheChestStay
     EXPECT_EQ(AfterRestart().Currency, 43'000);
 }
 
+TEST_F(ChestJourney, AnOpeningWhoseAnswerNeverCameIsPaidWhenThePageAsksAgain) {
+    OpenPage();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("Chest_Close");
+    Answer("be opened");
+    line.Disconnect();
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(Coins(), 30'000);
+
+    OpenPage();
+    EXPECT_EQ(Coins(), 43'000);
+    EXPECT_TRUE(player.Shows("00:29:"));
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+}
+
 TEST_F(ChestJourney, OfflineOrRefusedItSaysSoAndPaysNothing) {
     for (const bool offline : {true, false}) {
         OpenPage();

@@ -1,4 +1,5 @@
 #include "drive/crowd.h"
+#include "drive/monkey/bad_line.h"
 #include "drive/store_steps.h"
 #include "game/hub/screens.h"
 #include "lobby_journey.h"
@@ -87,6 +88,19 @@ TEST_F(RenameJourney, ARenameThatTheGameQuitBeforeHearingOfIsRecordedOnceAtTheNe
             AfterRestart();
         }
     }
+}
+
+TEST_F(RenameJourney, ARenameWhoseAnswerNeverCameIsRecordedAtTheNextStart) {
+    OpenDialog();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    Propose("Ann");
+    Answer("is free", "btn_pop_Yes");
+    Answer("could not be changed");
+    line.Disconnect();
+    EXPECT_EQ(AfterRestart().PlayerName, "Ann");
+    EXPECT_TRUE(player.Save().NameChanged);
 }
 
 TEST_F(RenameJourney, TheDiamondsOfARenameOnItsWayAreNotSpentElsewhere) {

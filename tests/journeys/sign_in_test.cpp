@@ -99,6 +99,23 @@ TEST_F(SignInJourney, ASignInThatTheGameQuitBeforeHearingOfIsPaidOnceAtTheNextSt
     }
 }
 
+TEST_F(SignInJourney, ASignInWhoseAnswerNeverCameIsPaidWhenTheBoardAsksAgain) {
+    OpenBoard();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("1/btn_On");
+    Answer("went wrong");
+    line.Disconnect();
+    Enter(player, CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Diamond, 0);
+    player.Tap("btn_SignIn");
+    player.WaitUntil("the next screen", [&] { return player.Hub().currentScene != CurrentScene::Menu; });
+    player.Wait(1);
+    EXPECT_EQ(player.Save().Diamond, 5);
+    EXPECT_EQ(AfterRestart().Diamond, 5);
+}
+
 TEST_F(SignInJourney, ASignInThatNeverReachedTheServerPaysNothingAndTodayStaysOpen) {
     OpenBoard();
     BadLine line(player, 1);

@@ -49,6 +49,12 @@ void Grants::Forget(Grant grant) {
     Store(grant, nullptr);
 }
 
+void Grants::Unheard(Grant grant) {
+    const nlohmann::json table = Stored();
+    if (const auto details = table.find(NameOf(grant)); details != table.end())
+        leftOver_[NameOf(grant)] = *details;
+}
+
 int Grants::ReservedDiamonds() const {
     const nlohmann::json rename = Stored().value(NameOf(Grant::Rename), nlohmann::json::object());
     const auto charge = rename.find(kChargedDiamonds);

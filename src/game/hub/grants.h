@@ -33,6 +33,9 @@ public:
     void Settle(Grant grant, const std::function<void()>& pay);
     /// Forgets the expectation without paying.
     void Forget(Grant grant);
+    /// The answer was lost on its way, and the backend may have granted the request: the expectation is
+    /// kept, to be settled as one of an earlier run by the next word from the backend.
+    void Unheard(Grant grant);
 
     /// Diamonds that the rename on its way will charge, and that nothing else may spend meanwhile.
     int ReservedDiamonds() const;

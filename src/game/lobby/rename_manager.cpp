@@ -128,7 +128,10 @@ void RenameManager::RenameSuccess() {
 }
 
 void RenameManager::RenameFailed(int errorCode) {
-    hub_.grants.Forget(Grant::Rename);
+    // With no answer the server may have taken the name; the next start asks it.
+    const bool unheard =
+        errorCode == vintrel::ERROR_CODE_TIME_OUT || errorCode == vintrel::ERROR_CODE_ACCESS_FAILED;
+    unheard ? hub_.grants.Unheard(Grant::Rename) : hub_.grants.Forget(Grant::Rename);
     const bool isTaken = errorCode == vintrel::ERROR_CODE_USER_NAME_DUPLICATE;
     hub_.messages.Interrupt(
         {.text = hub_.texts.Message(isTaken ? "TEXT_ERROR_SAMENAME" : "TEXT_ERROR_NAMECHANGEFAILED"),

@@ -50,11 +50,14 @@ double ChestManager::Coins(Kind kind) const {
     return kind == kVip ? hub_.Gamble().TreasureRewardVIP() : hub_.Gamble().TreasureReward();
 }
 
+float ChestManager::Cooldown(Kind kind) const {
+    return kind == kVip ? hub_.Gamble().TreasureCooldownVIP() : hub_.Gamble().TreasureCooldown();
+}
+
 void ChestManager::ShowCooldowns() {
     const std::string prompt = hub_.texts.Other("Chest_Tap");
-    chests_[kNormal].ShowCooldown(hub_.Gamble().TreasureCooldown(), prompt);
-    chests_[kVip].ShowCooldown(hub_.Gamble().TreasureCooldownVIP(),
-                               hub_.isVIP ? prompt : hub_.texts.Other("Chest_Join"));
+    chests_[kNormal].ShowCooldown(Cooldown(kNormal), prompt);
+    chests_[kVip].ShowCooldown(Cooldown(kVip), hub_.isVIP ? prompt : hub_.texts.Other("Chest_Join"));
 }
 
 void ChestManager::OpenChest(Kind kind) {
@@ -78,7 +81,9 @@ void ChestManager::OnSuccess(bool isSuccess) {
         hub_.sounds.Play(Effect::Reward);
         chests_[*kind].Open(Coins(*kind));
     } else {
-        hub_.grants.Forget(Grant::Chest);
+        // A chest that the answer says is cooling was refused; without an answer it may have been opened,
+        // which the page's query tells when the player comes back.
+        Cooldown(*kind) > 0 ? hub_.grants.Forget(Grant::Chest) : hub_.grants.Unheard(Grant::Chest);
         ReportFailure();
     }
     RegisterNotifications(hub_);

@@ -104,7 +104,8 @@ void SignInManager::OnSignInSuccess(bool isSuccess) {
         hub_.grants.Settle(Grant::SignIn, [&] { Credit(*reward); });
         if (hub_.IsAt(CurrentScene::SignIn, State::Listening)) Celebrate(*reward);
     } else {
-        hub_.grants.Forget(Grant::SignIn);
+        // The sign-in may have been made all the same; the next sign-in query tells.
+        hub_.grants.Unheard(Grant::SignIn);
         ReportRefusal();
     }
     RegisterNotifications(hub_);
