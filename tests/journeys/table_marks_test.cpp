@@ -6,8 +6,7 @@
 
 #include "drive/player.h"
 #include "drive/table_steps.h"
-#include "engine/graphics/draw_list.h"
-#include "engine/graphics/renderer.h"
+#include "covering.h"
 #include "rules/card_text.h"
 
 // Whatever the table says in a badge, a shout or a banner stays in sight of the cards on the felt.
@@ -15,14 +14,10 @@ namespace drive {
 namespace {
 
 using engine::Object;
-using engine::Renderer;
 using rules::HandKind;
 using rules::HandOrder;
 
 constexpr rules::PerSeat<std::string_view> kSeatNames{{"East", "West", "North", "South"}};
-
-/// The soft shadows at the edges of a sprite may overlap; a covered corner of the art itself may not.
-constexpr float kShadowMargin = 0.1F;
 
 /// The parts of the table that tell the player something and must never sit under a card.
 constexpr std::string_view kMarks[] = {
@@ -31,40 +26,13 @@ constexpr std::string_view kMarks[] = {
     "Clear/Ribbon", "Clear/Word",   "YouWin/Text",    "noCards_",
 };
 
-bool IsUnder(const Object* object, std::string_view path) {
-    for (; object; object = object->Parent()) {
-        if (object->Path().ends_with(fmt::format("/{}", path))) return true;
-    }
-    return false;
-}
-
 bool IsMark(const Object& object) {
-    return std::ranges::any_of(kMarks, [&](std::string_view mark) { return IsUnder(&object, mark); });
-}
-
-bool IsCard(const Object& object) {
-    return object.Tag() == "Card" || (object.Parent() && object.Parent()->Tag() == "Card");
-}
-
-bool Overlap(const engine::Rect& one, const engine::Rect& other) {
-    const engine::Rect shared = one.Intersect(other);
-    return shared.width > kShadowMargin && shared.height > kShadowMargin;
+    return std::ranges::any_of(kMarks, [&](std::string_view mark) { return IsUnder(object, mark); });
 }
 
 /// Each mark that a card is drawn over, with the card.
 std::set<std::string> CoveredMarks(engine::Engine& engine) {
-    std::set<std::string> covered;
-    const std::vector<const Renderer*> order = engine::DrawOrder(engine);
-    for (auto mark = order.begin(); mark != order.end(); ++mark) {
-        const Object& object = (*mark)->GetObject();
-        if (!IsMark(object) || !(*mark)->IsVisible() || !((*mark)->GetColor().a > 0)) continue;
-        for (auto card = mark + 1; card != order.end(); ++card) {
-            const Object& over = (*card)->GetObject();
-            if (IsCard(over) && (*card)->IsVisible() && Overlap((*mark)->WorldBounds(), (*card)->WorldBounds()))
-                covered.insert(fmt::format("{} under {}", object.Path(), over.Parent()->Path()));
-        }
-    }
-    return covered;
+    return Covered(engine, IsMark, IsCard);
 }
 
 /// The widest plays, each with the banner that it brings.
