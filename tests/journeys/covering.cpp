@@ -27,8 +27,11 @@ std::set<std::string> Covered(engine::Engine& engine, const Picks& part, const P
     for (auto under = order.begin(); under != order.end(); ++under) {
         if (!part((*under)->GetObject()) || !Shows(**under)) continue;
         for (auto over = under + 1; over != order.end(); ++over) {
-            if (cover((*over)->GetObject()) && Shows(**over) && Overlap((*under)->WorldBounds(), (*over)->WorldBounds()))
-                covered.insert(fmt::format("{} under {}", (*under)->GetObject().Path(), (*over)->GetObject().Path()));
+            if (cover((*over)->GetObject()) && Shows(**over) &&
+                Overlap((*under)->WorldBounds(), (*over)->WorldBounds())) {
+                covered.insert(
+                    fmt::format("{} under {}", (*under)->GetObject().Path(), (*over)->GetObject().Path()));
+            }
         }
     }
     return covered;

@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <set>
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include "covering.h"
 #include "drive/game_over_steps.h"
 #include "drive/player.h"
 #include "drive/steps.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/camera.h"
-#include "engine/graphics/draw_list.h"
 
 // The score sheet shows the cards that each loser was left with, as readable as in a hand.
 namespace drive {
@@ -50,9 +49,12 @@ std::set<std::string> HiddenCorners(engine::Engine& engine) {
     const std::vector<Object*> cards = SheetCards(engine);
     for (auto card = cards.begin(); card != cards.end(); ++card) {
         for (auto front = card + 1; front != cards.end(); ++front) {
-            const Rect shared = Corner(**card).Intersect((*front)->Require<engine::SpriteRenderer>().WorldBounds());
-            if (shared.width > kShadow && shared.height > kShadow)
-                hidden.insert(fmt::format("{} #{}", (*card)->Parent()->Parent()->Parent()->Name(), card - cards.begin()));
+            const Rect shared =
+                Corner(**card).Intersect((*front)->Require<engine::SpriteRenderer>().WorldBounds());
+            if (shared.width > kShadow && shared.height > kShadow) {
+                hidden.insert(fmt::format("{} #{}", (*card)->Parent()->Parent()->Parent()->Name(),
+                                          card - cards.begin()));
+            }
         }
     }
     return hidden;
@@ -79,8 +81,10 @@ TEST_P(SheetShapes, EveryRankAndSuitLeftIsWholeAndLargeEnoughToRead) {
     const std::vector<Object*> cards = SheetCards(player.Engine());
     EXPECT_EQ(cards.size(), 13 + 4 + 8);
     const float pixelsPerUnit = static_cast<float>(GetParam().y) / player.Engine().GetCamera().View().height;
-    for (Object* card : cards)
-        EXPECT_GE(card->Require<engine::SpriteRenderer>("Number").WorldBounds().height * pixelsPerUnit, kLeastRankHeight);
+    for (Object* card : cards) {
+        EXPECT_GE(card->Require<engine::SpriteRenderer>("Number").WorldBounds().height * pixelsPerUnit,
+                  kLeastRankHeight);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SheetShapes,

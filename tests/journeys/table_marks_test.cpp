@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <set>
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
+#include "covering.h"
 #include "drive/player.h"
 #include "drive/table_steps.h"
-#include "covering.h"
 #include "rules/card_text.h"
 
 // Whatever the table says in a badge, a shout or a banner stays in sight of the cards on the felt.
@@ -22,8 +21,8 @@ constexpr rules::PerSeat<std::string_view> kSeatNames{{"East", "West", "North", 
 /// The parts of the table that tell the player something and must never sit under a card.
 constexpr std::string_view kMarks[] = {
     // NOLINT(*-avoid-c-arrays): its length is its rows'.
-    "Seat/LastOne", "Seat/Upper",   "Effects/Ribbon", "Effects/Text", "Pass",
-    "Clear/Ribbon", "Clear/Word",   "YouWin/Text",    "noCards_",
+    "Seat/LastOne", "Seat/Upper", "Effects/Ribbon", "Effects/Text", "Pass",
+    "Clear/Ribbon", "Clear/Word", "YouWin/Text",    "noCards_",
 };
 
 bool IsMark(const Object& object) {
@@ -116,7 +115,9 @@ TEST_P(TableMarks, TheNoticesOfRealRoundsStandClearOfTheCards) {
     player.Wait(1);
     EXPECT_EQ(CoveredMarks(player.Engine()), std::set<std::string>{}) << "the player has no play";
 
-    Arrange(player, {.south = "3b 4b 5c 6d 7a 8b 9c Td Ja Qb Kc Ad 2a", .east = "5a", .north = "5b", .west = "3a 5d"});
+    Arrange(
+        player,
+        {.south = "3b 4b 5c 6d 7a 8b 9c Td Ja Qb Kc Ad 2a", .east = "5a", .north = "5b", .west = "3a 5d"});
     player.Hub().SwitchTo(game::CurrentScene::Gameplay);
     player.WaitUntil("the dragon", [&] { return Table(player).CurrentRound().Result().has_value(); });
     player.Wait(2.5F);
