@@ -29,15 +29,20 @@ using testing::Pair;
 struct Progress {
     int played = 0;
     double coins = 0;
+    std::string name;
 
     static Progress Of(const json& game) {
-        return {game.value("Achievement_Played", -1), game.value("Currency", -1.0)};
+        return {game.value("Achievement_Played", -1), game.value("Currency", -1.0),
+                game.value("PlayerName", "")};
+    }
+    static Progress Of(const record::GameSave& game) {
+        return {game.Achievement_Played, game.Currency, game.PlayerName};
     }
     bool operator==(const Progress&) const = default;
 };
 
 void PrintTo(const Progress& progress, std::ostream* out) {
-    *out << progress.played << " games and " << progress.coins << " coins";
+    *out << progress.played << " games and " << progress.coins << " coins as " << progress.name;
 }
 
 /// Starts the game and goes to the menu, answering every box on the way. Returns what the boxes said.
@@ -109,13 +114,15 @@ struct Damage {
 TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     const engine::TemporaryFolder temporary;
     const fs::path folder = temporary.Path();
+    drive::PlayerSetup setup{.dataFolder = folder};
+    setup.configuration.host.playerName = "Ann Lee";
     Progress before;
     {
-        drive::Player player({.dataFolder = folder});
+        drive::Player player(setup);
         player.WaitFor(CurrentScene::Menu);
         for (int game = 0; game < 3; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
         CoinUpdate(player.Hub(), 1234, game::Save::Yes);
-        before = {player.Save().Achievement_Played, player.Save().Currency};
+        before = Progress::Of(player.Save());
     }
     ASSERT_EQ(before.played, 3);
     ASSERT_EQ(ServerProgress(folder), before);
@@ -143,7 +150,7 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
         damage.make(folder);
         {
             const auto reader = damage.during(folder);
-            drive::Player player({.dataFolder = folder});
+            drive::Player player(setup);
             const std::vector<std::string> told = StartToMenu(player);
             if (*damage.told) {
                 EXPECT_THAT(told, ElementsAre(HasSubstr(damage.told)));
@@ -152,9 +159,9 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
             }
         }
         {
-            drive::Player player({.dataFolder = folder});
+            drive::Player player(setup);
             EXPECT_THAT(StartToMenu(player), IsEmpty());
-            EXPECT_EQ((Progress{player.Save().Achievement_Played, player.Save().Currency}), before);
+            EXPECT_EQ(Progress::Of(player.Save()), before);
         }
         EXPECT_EQ(StoredProgress(folder), before);
         EXPECT_EQ(ServerProgress(folder), before);

@@ -87,6 +87,13 @@ void TellOfDamage(GameManager& hub, bool hasGame) {
     if (found.serverSetAside) hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SERVERDAMAGED"));
 }
 
+/// Gives a backend that has lost this game the game and the player's name again, before the name of the
+/// account that it has just made takes the player's place.
+void RefillBackend(GameManager& hub) {
+    hub.SaveGame();
+    hub.Backend().UploadUserName(hub.gameSave.PlayerName, hub.gameManager_Obj, "OnPlatformNameTaken", "");
+}
+
 void LoadRecord(GameManager& hub) {
     vintrel::Vintrel& backend = hub.Backend();
     engine::Settings& settings = hub.GetEngine().GetSettings();
@@ -108,7 +115,7 @@ void LoadRecord(GameManager& hub) {
     hub.grants.Load();
     // A backend that lost this game gets it back at once, unless this is a new game in place of one
     // that the backend may still hold.
-    if (backend.MustRefillBackend() && !hub.gameSave.IsFirstTime) hub.SaveGame();
+    if (backend.MustRefillBackend() && !hub.gameSave.IsFirstTime) RefillBackend(hub);
     hub.sceneState = State::QueryTreasure;
 }
 
