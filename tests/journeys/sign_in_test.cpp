@@ -117,6 +117,20 @@ TEST_F(SignInJourney, ASignInThatTheGameQuitBeforeHearingOfIsPaidOnceAtTheNextSt
     }
 }
 
+TEST_F(SignInJourney, TheLastDaysSignInIsPaidOnceHoweverLateTheNextStart) {
+    for (int day = 1; day < 7; ++day) {
+        SignIn(day);
+        Sleep(1);
+    }
+    OpenBoard();
+    const int diamonds = player.Save().Diamond;
+    TapAtOnce("7/btn_On");
+    EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
+    Sleep(2);
+    EXPECT_EQ(AfterRestart().Diamond, diamonds + 100);
+    EXPECT_EQ(AfterRestart().Diamond, diamonds + 100);
+}
+
 TEST_F(SignInJourney, ASignInWhoseAnswerNeverCameIsPaidWhenTheBoardAsksAgain) {
     OpenBoard();
     BadLine line(player, 1);
