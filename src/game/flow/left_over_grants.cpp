@@ -24,12 +24,12 @@ bool ShowsSigned(int day, int today, bool signedToday) {
     return (signedToday && today == day) || (today == next && next != 1);
 }
 
-/// Whether the backend did what was asked: it did it last at `done`, which is no earlier than the moment
-/// the request went when that request is what did it. A backend or an expectation that does not tell its
-/// moment leaves the answer to `otherwise`.
-bool DoneSinceSent(const nlohmann::json& asked, std::optional<std::int64_t> done, bool otherwise) {
+/// Whether the backend did what was asked: when `shown` by its state, or when it did it last at `done`,
+/// which is no earlier than the moment the request went when that request is what did it. Some backends
+/// and earlier games' expectations tell no moment.
+bool DoneSinceSent(const nlohmann::json& asked, std::optional<std::int64_t> done, bool shown) {
     const auto sent = FieldOf<std::int64_t>(asked, kSentAt, -1);
-    return done && sent >= 0 ? *done >= sent : otherwise;
+    return shown || (done && sent >= 0 && *done >= sent);
 }
 
 void SettleChest(GameManager& hub, bool vip) {
