@@ -58,8 +58,9 @@ TEST_F(StoreJourney, TwoHundredDiamondsBuyTheNextRoomsMinimum) {
 }
 
 TEST_F(StoreJourney, YesLooksAtTheBalanceAgain) {
-    const std::tuple<const char*, const char*, int> offers[] = {
-        {"Coin", "1/btn_Exchange", 200}, {"Other", "Item_1/btn_Exchange", 200}, {"Frame", "S2/btn_purchase_buyframe", 2000}};
+    const std::tuple<const char*, const char*, int> offers[] = {{"Coin", "1/btn_Exchange", 200},
+                                                                {"Other", "Item_1/btn_Exchange", 200},
+                                                                {"Frame", "S2/btn_purchase_buyframe", 2000}};
     player.Save().CurrentTitleLevel = 9;
     for (const auto& [page, button, diamonds] : offers) {
         Open(page, diamonds);

@@ -7,8 +7,8 @@
 
 #include "engine/storage/settings.h"
 #include "game/hub/game_manager.h"
-#include "vintrel/vintrel.h"
 #include "vintrel/gamble/rewards.h"
+#include "vintrel/vintrel.h"
 
 namespace game {
 namespace {

@@ -59,7 +59,11 @@ void RenameManager::Initialization() {
 void RenameManager::UpdateInformation() {
     const auto typed = keyboard_.Take();
     if (!typed) return;
-    protocol::FitsInName(*typed) ? ShowName(*typed) : RefuseName();
+    if (protocol::FitsInName(*typed)) {
+        ShowName(*typed);
+    } else {
+        RefuseName();
+    }
 }
 
 void RenameManager::Close() {
@@ -88,7 +92,11 @@ void RenameManager::RefuseName() {
 }
 
 void RenameManager::Confirm() {
-    protocol::IsWellFormedName(typedName_) ? hub_.messages.Open(Question()) : RefuseName();
+    if (protocol::IsWellFormedName(typedName_)) {
+        hub_.messages.Open(Question());
+    } else {
+        RefuseName();
+    }
 }
 
 Message RenameManager::Question() const {

@@ -75,7 +75,8 @@ void AddSinceStart(Request& request, json& answer, const char* key, std::string_
 
 json SignInfo(Request& request) {
     const auto [day, signedToday] = CurrentStreak(request);
-    json answer{{"today_day", day}, {"today_has_sign", signedToday}, {"sign_up_to", signedToday ? day : day - 1}};
+    json answer{
+        {"today_day", day}, {"today_has_sign", signedToday}, {"sign_up_to", signedToday ? day : day - 1}};
     AddSinceStart(request, answer, "last_sign_ago", kSignInTimer);
     return answer;
 }

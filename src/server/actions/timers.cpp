@@ -17,8 +17,9 @@ std::optional<int> SecondsLeft(Request& request, std::string_view name) {
 }
 
 std::optional<int> SecondsSinceStart(Request& request, std::string_view name) {
-    return request.db.Integer("SELECT max(?3 - (ends_at - length), 0) FROM timers WHERE uid = ?1 AND name = ?2",
-                              {request.uid, name, request.now.time_since_epoch().count()});
+    return request.db.Integer(
+        "SELECT max(?3 - (ends_at - length), 0) FROM timers WHERE uid = ?1 AND name = ?2",
+        {request.uid, name, request.now.time_since_epoch().count()});
 }
 
 void RemoveTimer(Request& request, std::string_view name) {

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "protocol/action_names.h"
 #include "engine/core/clock.h"
 #include "engine/engine.h"
+#include "protocol/action_names.h"
 #include "vintrel/gamble/gamble_requests.h"
 #include "vintrel/vintrel.h"
 
