@@ -31,8 +31,6 @@ std::string StatusAndClose(int client) {
     return {answer, answer + std::max<ssize_t>(count, 0)};
 }
 
-const Options kInMemory{.database = ":memory:", .hashKey = kHashKey};
-
 TEST(Http, TakesASavedGameButNothingOversizedOrMisaddressed) {
     const Server server(kInMemory);
     const std::string token =

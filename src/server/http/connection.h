@@ -1,0 +1,90 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/file_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "server/http/capped_body.h"
+#include "server/http/connection_table.h"
+#include "server/server.h"
+
+namespace server {
+
+using HttpRequest = boost::beast::http::request<CappedBody>;
+using TextAnswer = boost::beast::http::response<boost::beast::http::string_body>;
+using FileAnswer = boost::beast::http::response<boost::beast::http::file_body>;
+using HttpAnswer = std::variant<TextAnswer, FileAnswer>;
+
+/// What all connections of one server share.
+struct Venue {
+    Venue(const Limits& limits, std::function<HttpAnswer(const HttpRequest&, std::uint64_t)> respond,
+          std::function<void(const std::string&)> reportTrouble)
+        : limits(limits),
+          table(limits.connectionsPerAddress, limits.connections),
+          respond(std::move(respond)),
+          reportTrouble(std::move(reportTrouble)) {}
+
+    const Limits limits;
+    ConnectionTable table;
+    /// The answer to a whole request, and the number of its arrival among all requests.
+    const std::function<HttpAnswer(const HttpRequest&, std::uint64_t)> respond;
+    const std::function<void(const std::string&)> reportTrouble;
+    std::atomic<bool> stopping = false;
+    std::atomic<std::uint64_t> arrivals = 0;
+};
+
+/// One client's connection, reading requests in whole buffers and answering them one after another for
+/// as long as it keeps the connection and its bounds. Everything runs on the socket's strand.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(boost::asio::ip::tcp::socket socket, Venue& venue);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Each posts itself to the strand.
+    void Start();
+    /// Refuses a request that is half read, and ends once the one being answered is written.
+    void Stop();
+    /// Closes at once.
+    void Drop();
+
+private:
+    void Enter();
+    void Halt();
+    void WaitForRequest();
+    void ReadHead();
+    void ReadBody();
+    void Respond();
+    template <class Message>
+    void Write(std::shared_ptr<Message> message, bool keepAlive);
+    template <class Message, class Serializer>
+    void WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Serializer> serializer, bool keepAlive);
+    void Refuse();
+    void Close();
+    /// Runs a step on the strand, keeping the connection alive until it is done.
+    void Post(void (Connection::*step)());
+
+    Venue& venue_;
+    boost::beast::tcp_stream stream_;
+    boost::beast::flat_buffer buffer_;
+    std::optional<boost::beast::http::request_parser<CappedBody>> parser_;
+    std::uint64_t id_ = 0;
+    std::uint64_t arrival_ = 0;
+    std::chrono::steady_clock::time_point began_;
+    bool writing_ = false;
+};
+
+}  // namespace server
