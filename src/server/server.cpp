@@ -51,7 +51,8 @@ public:
             throw std::runtime_error(fmt::format("{} is not a folder", bundleFolder_.string()));
         Bind(listener);
         Accept();
-        for (int i = 0; i < std::max(listener.workerThreads, 1); ++i) workers_.emplace_back([this] { Work(); });
+        for (int i = 0; i < std::max(listener.workerThreads, 1); ++i)
+            workers_.emplace_back([this] { Work(); });
     }
 
     ~Http() {
@@ -82,7 +83,8 @@ private:
         const tcp::endpoint endpoint = *found.begin();
         // Without SO_REUSEADDR a restarted server would wait for the old one's connections to time out;
         // with SO_REUSEPORT a second server would share the port without a word.
-        if (acceptor_.open(endpoint.protocol(), error) || acceptor_.set_option(tcp::acceptor::reuse_address(true), error) ||
+        if (acceptor_.open(endpoint.protocol(), error) ||
+            acceptor_.set_option(tcp::acceptor::reuse_address(true), error) ||
             acceptor_.bind(endpoint, error) || acceptor_.listen(tcp::acceptor::max_listen_connections, error))
             throw std::runtime_error(where);
         port = acceptor_.local_endpoint().port();
@@ -91,7 +93,7 @@ private:
     }
 
     void Accept() {
-        acceptor_.async_accept(asio::make_strand(io_), [this](error_code error, tcp::socket socket) {
+        acceptor_.async_accept(asio::make_strand(io_), [this](error_code error, Socket socket) {
             if (venue_.stopping) return;
             if (!error) {
                 socket.set_option(tcp::no_delay(true), error);

@@ -22,6 +22,9 @@ struct Limits {
     int connections = 512;
 };
 
+/// For a shared server. Requests wait for the database one at a time, so more threads only contend for it.
+inline constexpr int kSharedServerThreads = 4;
+
 /// Where a server listens. The defaults suit one that is embedded in the game.
 struct Listener {
     std::string host = "127.0.0.1";
@@ -37,7 +40,8 @@ class Server {
 public:
     /// Returns once requests are accepted. Throws std::runtime_error, fit to show, when it cannot start.
     explicit Server(const Options& options, const Listener& listener = {});
-    /// Finishes the requests being answered, refuses those half read, and waits for no idle or stalled client.
+    /// Finishes the requests being answered, refuses those half read, and waits for no idle or stalled
+    /// client.
     ~Server();
 
     int Port() const;

@@ -33,7 +33,8 @@ void Crowd::Send(std::string_view text) {
     }
 }
 
-int Crowd::Closed(std::chrono::milliseconds wait) {
+int Crowd::Closed(std::chrono::milliseconds wait, int enough) {
+    if (enough < 0) enough = static_cast<int>(sockets_.size());
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         int count = 0;
@@ -43,7 +44,7 @@ int Crowd::Closed(std::chrono::milliseconds wait) {
             if (!closed_[i] && poll(&watched, 1, 0) > 0) closed_[i] = true;
             count += closed_[i] ? 1 : 0;
         }
-        if (count == std::ssize(sockets_) || std::chrono::steady_clock::now() >= deadline) return count;
+        if (count >= enough || std::chrono::steady_clock::now() >= deadline) return count;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }

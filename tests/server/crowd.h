@@ -18,8 +18,8 @@ public:
 
     /// Sends to each connection that the server has not closed.
     void Send(std::string_view text);
-    /// How many the server has closed within `wait`, which ends early once all are.
-    int Closed(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+    /// How many the server has closed within `wait`, which ends early once `enough` are.
+    int Closed(std::chrono::milliseconds wait = std::chrono::milliseconds(0), int enough = -1);
 
 private:
     std::vector<int> sockets_;

@@ -21,9 +21,9 @@ std::chrono::milliseconds TimeVersionCheck(const Server& server) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
 }
 
-// Sixteen workers are what a shared server runs, two what the game embeds.
 TEST(Strangers, WhoSendNothingOrAByteAtATimeKeepNoVersionCheckWaiting) {
-    for (const int workers : {16, 2}) {
+    // A shared server, and one embedded in the game.
+    for (const int workers : {kSharedServerThreads, Listener{}.workerThreads}) {
         const Server server(kInMemory, {.workerThreads = workers});
         Crowd idle(server.Port(), 64);
         Crowd trickling(server.Port(), 32);
@@ -32,6 +32,52 @@ TEST(Strangers, WhoSendNothingOrAByteAtATimeKeepNoVersionCheckWaiting) {
         std::this_thread::sleep_for(3s);
         trickling.Send("O");
         EXPECT_LT(TimeVersionCheck(server), 100ms) << workers << " workers";
+    }
+}
+
+TEST(Strangers, AreCutToTheBoundsOfTheirAddressAndOfAllOldestFirst) {
+    constexpr int kPerAddress = Limits{}.connectionsPerAddress;
+    constexpr int kAll = Limits{}.connections;
+    if (RaiseOpenFileLimit() < 2200) GTEST_SKIP() << "too few files may be open";
+    const Server server(kInMemory, {.workerThreads = kSharedServerThreads});
+    Crowd one(server.Port(), 500);
+    EXPECT_EQ(one.Closed(2s, 500 - kPerAddress), 500 - kPerAddress);
+
+    // Each of these addresses stays within its bound, but together they pass the bound of all.
+    std::vector<std::unique_ptr<Crowd>> others;
+    for (const char* from : {"127.0.1.1", "127.0.1.2", "127.0.1.3", "127.0.1.4", "127.0.1.5", "127.0.1.6",
+                             "127.0.1.7", "127.0.1.8", "127.0.1.9", "127.0.1.10"})
+        others.push_back(std::make_unique<Crowd>(server.Port(), 50, from));
+    const int overflow = kPerAddress + 500 - kAll;
+    EXPECT_EQ(one.Closed(2s, 500 - kPerAddress + overflow), 500 - kPerAddress + overflow);
+    for (const auto& other : others) EXPECT_EQ(other->Closed(), 0);
+    EXPECT_LT(TimeVersionCheck(server), 100ms);
+}
+
+TEST(Strangers, HaveBoundedTimesForTheFirstRequestItsHeadAndItsBody) {
+    const Limits limits{.head = 400ms, .request = 800ms, .idle = 400ms};
+    const Server server(kInMemory, {.limits = limits});
+    const struct {
+        const char* what;
+        std::string start;
+        std::chrono::milliseconds least;
+    } cases[] = {
+        {"silence", "", limits.idle},
+        {"a head", "P", limits.head},
+        {"a body", "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 100\r\n\r\n", limits.request},
+    };
+    for (const auto& [what, start, least] : cases) {
+        Crowd stranger(server.Port(), 1);
+        const auto began = Clock::now();
+        stranger.Send(start);
+        // Never silent for long, except in the first case.
+        while (stranger.Closed() == 0 && Clock::now() - began < 2s) {
+            std::this_thread::sleep_for(50ms);
+            if (!start.empty()) stranger.Send("x");
+        }
+        const auto lasted = Clock::now() - began;
+        EXPECT_GE(lasted, least - 50ms) << what;
+        EXPECT_LT(lasted, least + 600ms) << what;
     }
 }
 

@@ -21,7 +21,7 @@ constexpr std::uint32_t kHeadBytes = 16 * 1024;
 /// Above the largest request, so that a client which overshoots can still read its refusal.
 constexpr std::uint64_t kBodyBytes = 4 * kMaxRequestBytes;
 
-std::string AddressOf(const tcp::socket& socket) {
+std::string AddressOf(const Socket& socket) {
     error_code error;
     const tcp::endpoint endpoint = socket.remote_endpoint(error);
     return error ? "unknown" : endpoint.address().to_string();
@@ -29,7 +29,7 @@ std::string AddressOf(const tcp::socket& socket) {
 
 }  // namespace
 
-Connection::Connection(tcp::socket socket, Venue& venue) : venue_(venue), stream_(std::move(socket)) {}
+Connection::Connection(Socket socket, Venue& venue) : venue_(venue), stream_(std::move(socket)) {}
 
 Connection::~Connection() {
     venue_.table.Leave(id_);
@@ -83,11 +83,32 @@ void Connection::ReadHead() {
     parser_.emplace();
     parser_->header_limit(kHeadBytes);
     parser_->body_limit(kBodyBytes);
+    parser_->eager(true);
+    if (ParseArrived()) return;
+    if (parser_->is_header_done()) return ReadBody();
     stream_.expires_at(began_ + venue_.limits.head);
-    http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](error_code error, std::size_t) {
-        if (error) return self->Refuse();
-        self->ReadBody();
-    });
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](error_code error, std::size_t) {
+                                if (error) return self->Refuse();
+                                self->ReadBody();
+                            });
+}
+
+/// Most requests arrive whole in one read, and are answered without waiting for another.
+bool Connection::ParseArrived() {
+    while (buffer_.size() > 0 && !parser_->is_done()) {
+        error_code error;
+        const std::size_t used = parser_->put(buffer_.data(), error);
+        buffer_.consume(used);
+        if (error == http::error::need_more || (!error && used == 0)) return false;
+        if (error) {
+            Refuse();
+            return true;
+        }
+    }
+    if (!parser_->is_done()) return false;
+    Respond();
+    return true;
 }
 
 void Connection::ReadBody() {
@@ -149,7 +170,7 @@ void Connection::Refuse() {
 
 void Connection::Close() {
     error_code ignored;
-    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream_.socket().shutdown(Socket::shutdown_both, ignored);
     stream_.close();
 }
 

@@ -9,9 +9,11 @@
 #include <utility>
 #include <variant>
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core/basic_stream.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/file_body.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -22,6 +24,9 @@
 
 namespace server {
 
+/// Concrete rather than type-erased executors spare every operation a copy of a shared one.
+using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
+using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, Strand>;
 using HttpRequest = boost::beast::http::request<CappedBody>;
 using TextAnswer = boost::beast::http::response<boost::beast::http::string_body>;
 using FileAnswer = boost::beast::http::response<boost::beast::http::file_body>;
@@ -49,7 +54,7 @@ struct Venue {
 /// as long as it keeps the connection and its bounds. Everything runs on the socket's strand.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(boost::asio::ip::tcp::socket socket, Venue& venue);
+    Connection(Socket socket, Venue& venue);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -66,6 +71,8 @@ private:
     void Halt();
     void WaitForRequest();
     void ReadHead();
+    /// True when what has arrived was a whole request or a faulty one, and its next step is taken.
+    bool ParseArrived();
     void ReadBody();
     void Respond();
     template <class Message>
@@ -78,7 +85,7 @@ private:
     void Post(void (Connection::*step)());
 
     Venue& venue_;
-    boost::beast::tcp_stream stream_;
+    boost::beast::basic_stream<boost::asio::ip::tcp, Strand> stream_;
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<CappedBody>> parser_;
     std::uint64_t id_ = 0;
