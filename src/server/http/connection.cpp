@@ -16,7 +16,7 @@ using boost::asio::ip::tcp;
 using boost::beast::error_code;
 
 /// Enough for most whole requests at once; a larger one streams through the buffer.
-constexpr std::size_t kReadBytes = 16 * 1024;
+constexpr std::size_t kReadBytes = std::size_t{16} << 10U;
 constexpr std::uint32_t kHeadBytes = 16 * 1024;
 /// Above the largest request, so that a client which overshoots can still read its refusal.
 constexpr std::uint64_t kBodyBytes = 4 * kMaxRequestBytes;
