@@ -122,7 +122,8 @@ void Connection::ReadBody() {
 void Connection::Respond() try {
     venue_.table.SetAnswering(id_, true);
     HttpAnswer answer = venue_.respond(parser_->get(), arrival_);
-    venue_.table.SetAnswering(id_, false);
+    // A client may take a large file as slowly as it likes, but not while it keeps others out.
+    if (std::holds_alternative<FileAnswer>(answer)) venue_.table.SetAnswering(id_, false);
     const bool keepAlive = parser_->get().keep_alive() && !venue_.stopping;
     parser_.reset();
     std::visit(
@@ -153,9 +154,10 @@ void Connection::WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Ser
     http::async_write_some(
         stream_, *serializer,
         [self = shared_from_this(), message, serializer, keepAlive](error_code error, std::size_t) {
-            if (error) return self->Close();
-            if (!serializer->is_done()) return self->WriteSome(message, serializer, keepAlive);
+            if (!error && !serializer->is_done()) return self->WriteSome(message, serializer, keepAlive);
             self->writing_ = false;
+            self->venue_.table.SetAnswering(self->id_, false);
+            if (error) return self->Close();
             if (keepAlive) return self->WaitForRequest();
             self->Close();
         });

@@ -27,7 +27,7 @@ public:
     Admission Enter(const std::string& address, const std::weak_ptr<Connection>& connection);
     /// Without effect for a connection that was given up.
     void Leave(std::uint64_t id);
-    /// A connection that is being answered is never given up.
+    /// A connection that is being answered, its answer written unless that is a file, is never given up.
     void SetAnswering(std::uint64_t id, bool answering);
     std::vector<std::shared_ptr<Connection>> All() const;
 
