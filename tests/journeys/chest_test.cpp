@@ -40,6 +40,12 @@ TEST_F(ChestJourney, AChestPaysOnceUntilItsTimeHasRunOut) {
 TEST_F(ChestJourney, TheLockedChestSellsTheSubscriptionAndThenEachChestPaysItsOwn) {
     OpenPage();
     player.Tap("Chest_Close_VIP");
+    player.Tap("TestStore/Window/Cancel");
+    Answer("cancelled");
+    player.Wait(1);
+    EXPECT_TRUE(player.Listens(CurrentScene::Chest)) << "turning the offer down stays with the chests";
+
+    player.Tap("Chest_Close_VIP");
     player.Tap("TestStore/Window/Buy");
     Answer("VIP Club");
     EXPECT_EQ(Coins(), 30'000);

@@ -1,3 +1,4 @@
+#include "engine/graphics/text_mesh.h"
 #include "lobby_journey.h"
 #include "vintrel/vintrel_gamble.h"
 
@@ -38,6 +39,28 @@ TEST_F(SignInJourney, SevenDaysPayTheirRewards) {
     OpenBoard();
     EXPECT_FALSE(player.CanTap("btn_On"));
     EXPECT_EQ(FindActive(player.Engine(), "signed_word_").size(), 7U);
+}
+
+TEST_F(SignInJourney, ADayThatTurnsWhileTheGameIsOpenHasItsOwnSignIn) {
+    SignIn(1);
+    EXPECT_TRUE(player.Hub().isSignedInToday);
+    EXPECT_TRUE(FindActive(player.Engine(), "btn_menu_QuestPage/Badge").empty());
+
+    Sleep(1);
+    player.Wait(0.1F);
+    const auto badge = FindActive(player.Engine(), "btn_menu_QuestPage/Badge/Number");
+    ASSERT_EQ(badge.size(), 1U);
+    EXPECT_EQ(badge.front()->Require<engine::TextMesh>().Text(), "1");
+
+    // Leaving the window plans the reminders afresh, among them this evening's.
+    player.Engine().SetFocus(false);
+    const record::Timestamp now = player.Hub().Now();
+    player.Clock().Advance(static_cast<double>(record::LocalHour(now, 0, 19) - now));
+    player.Wait(0.5F);
+    EXPECT_TRUE(player.Shows("daily gift is waiting"));
+    player.Engine().SetFocus(true);
+    SignIn(2);
+    EXPECT_EQ(player.Save().Currency, 80'000);
 }
 
 TEST_F(SignInJourney, AMissedDayStartsTheWeekAgain) {

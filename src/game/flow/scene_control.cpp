@@ -13,6 +13,7 @@
 #include "game/flow/version_control.h"
 #include "game/hub/advertisements.h"
 #include "game/hub/game_manager.h"
+#include "game/hub/new_day.h"
 #include "game/hub/notifications.h"
 #include "game/hub/texture_loading.h"
 #include "vintrel/vintrel.h"
@@ -79,6 +80,8 @@ void SceneControl::Start() {
 
 void SceneControl::Update() {
     DebugMode();
+    // Before the table's step, which may count a game.
+    if (hub_.bootupComplete && TurnDay(hub_)) hub_.screens.menu->UpdateIcons();
     Touch();
     if (GetEngine().GetInput().BackPressed()) BackButton(hub_);
     if (hub_.currentScene != CurrentScene::Init) hub_.store.OtherPuchaseCheck();
