@@ -93,11 +93,11 @@ private:
     }
 
     void Accept() {
-        acceptor_.async_accept(asio::make_strand(io_), [this](error_code error, Socket socket) {
+        acceptor_.async_accept(asio::make_strand(io_), peer_, [this](error_code error, Socket socket) {
             if (venue_.stopping) return;
             if (!error) {
                 socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<Connection>(std::move(socket), venue_)->Start();
+                std::make_shared<Connection>(std::move(socket), peer_.address().to_string(), venue_)->Start();
                 return Accept();
             }
             if (error != asio::error::no_descriptors && error != asio::error::no_buffer_space &&
@@ -147,6 +147,8 @@ private:
     Venue venue_;
     asio::io_context io_;
     tcp::acceptor acceptor_;
+    /// The address of the connection being accepted.
+    tcp::endpoint peer_;
     asio::steady_timer pause_;
     std::vector<std::thread> workers_;
 };

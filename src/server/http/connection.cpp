@@ -21,15 +21,10 @@ constexpr std::uint32_t kHeadBytes = 16 * 1024;
 /// Above the largest request, so that a client which overshoots can still read its refusal.
 constexpr std::uint64_t kBodyBytes = 4 * kMaxRequestBytes;
 
-std::string AddressOf(const Socket& socket) {
-    error_code error;
-    const tcp::endpoint endpoint = socket.remote_endpoint(error);
-    return error ? "unknown" : endpoint.address().to_string();
-}
-
 }  // namespace
 
-Connection::Connection(Socket socket, Venue& venue) : venue_(venue), stream_(std::move(socket)) {}
+Connection::Connection(Socket socket, std::string address, Venue& venue)
+    : venue_(venue), address_(std::move(address)), stream_(std::move(socket)) {}
 
 Connection::~Connection() {
     venue_.table.Leave(id_);
@@ -52,7 +47,7 @@ void Connection::Post(void (Connection::*step)()) {
 }
 
 void Connection::Enter() {
-    ConnectionTable::Admission admission = venue_.table.Enter(AddressOf(stream_.socket()), weak_from_this());
+    ConnectionTable::Admission admission = venue_.table.Enter(address_, weak_from_this());
     id_ = admission.id;
     for (const auto& connection : admission.givenUp) connection->Drop();
     WaitForRequest();

@@ -54,7 +54,8 @@ struct Venue {
 /// as long as it keeps the connection and its bounds. Everything runs on the socket's strand.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Socket socket, Venue& venue);
+    /// `address` is the client's, which the bounds of one address count.
+    Connection(Socket socket, std::string address, Venue& venue);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -85,6 +86,7 @@ private:
     void Post(void (Connection::*step)());
 
     Venue& venue_;
+    const std::string address_;
     boost::beast::basic_stream<boost::asio::ip::tcp, Strand> stream_;
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<CappedBody>> parser_;
