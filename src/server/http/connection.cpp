@@ -12,7 +12,6 @@ namespace server {
 namespace {
 
 namespace http = boost::beast::http;
-using boost::asio::ip::tcp;
 using boost::beast::error_code;
 
 /// Enough for most whole requests at once; a larger one streams through the buffer.
