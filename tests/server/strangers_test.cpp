@@ -23,16 +23,22 @@ std::chrono::milliseconds TimeVersionCheck(const Server& server) {
 
 TEST(Strangers, WhoSendNothingOrAByteAtATimeKeepNoVersionCheckWaiting) {
     // A shared server, and one embedded in the game.
-    for (const int workers : {kSharedServerThreads, Listener{}.workerThreads}) {
-        const Server server(kInMemory, {.workerThreads = workers});
-        Crowd idle(server.Port(), 64);
-        Crowd trickling(server.Port(), 32);
-        trickling.Send("P");
-        EXPECT_LT(TimeVersionCheck(server), 100ms) << workers << " workers";
-        std::this_thread::sleep_for(3s);
-        trickling.Send("O");
-        EXPECT_LT(TimeVersionCheck(server), 100ms) << workers << " workers";
+    const Server shared(kInMemory, {.workerThreads = kSharedServerThreads});
+    const Server embedded(kInMemory);
+    std::vector<std::unique_ptr<Crowd>> trickling;
+    std::vector<std::unique_ptr<Crowd>> idle;
+    for (const Server* server : {&shared, &embedded}) {
+        idle.push_back(std::make_unique<Crowd>(server->Port(), 64));
+        trickling.push_back(std::make_unique<Crowd>(server->Port(), 32));
     }
+    const auto trickleAndCheck = [&](const char* next) {
+        for (const auto& crowd : trickling) crowd->Send(next);
+        EXPECT_LT(TimeVersionCheck(shared), 100ms) << "shared, after " << next;
+        EXPECT_LT(TimeVersionCheck(embedded), 100ms) << "embedded, after " << next;
+    };
+    trickleAndCheck("P");
+    std::this_thread::sleep_for(3s);
+    trickleAndCheck("O");
 }
 
 TEST(Strangers, AreCutToTheBoundsOfTheirAddressAndOfAllOldestFirst) {
