@@ -24,8 +24,9 @@ namespace http = boost::beast::http;
 using asio::ip::tcp;
 using boost::beast::error_code;
 
-/// How long accepting pauses when the process has no file left for a connection.
-constexpr auto kOutOfFilesPause = std::chrono::milliseconds(50);
+/// How long accepting pauses after a failure that is expected under load, and after any other.
+constexpr auto kShortPause = std::chrono::milliseconds(50);
+constexpr auto kLongPause = std::chrono::seconds(1);
 
 std::string_view PathOf(std::string_view target) {
     return target.substr(0, target.find('?'));
@@ -100,12 +101,14 @@ private:
                 std::make_shared<Connection>(std::move(socket), peer_.address().to_string(), venue_)->Start();
                 return Accept();
             }
-            if (error != asio::error::no_descriptors && error != asio::error::no_buffer_space &&
-                error != asio::error::connection_aborted) {
-                venue_.reportTrouble(fmt::format("connections are no longer accepted: {}", error.message()));
-                return;
-            }
-            pause_.expires_after(kOutOfFilesPause);
+            // Out of files or buffers, the process waits for connections to close; anything else may pass
+            // too.
+            const bool expected = error == asio::error::no_descriptors ||
+                                  error == asio::error::no_buffer_space ||
+                                  error == asio::error::connection_aborted;
+            if (!expected)
+                venue_.reportTrouble(fmt::format("accepting a connection failed: {}", error.message()));
+            pause_.expires_after(expected ? kShortPause : kLongPause);
             pause_.async_wait([this](error_code cancelled) {
                 if (!cancelled) Accept();
             });
