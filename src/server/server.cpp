@@ -5,11 +5,11 @@
 #include <thread>
 #include <vector>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <fmt/core.h>
 
 #include "server/backend.h"
@@ -32,6 +32,14 @@ std::string_view PathOf(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
 
+/// A thread and the connections that it alone serves, which therefore need no locks between their steps.
+struct Context {
+    asio::io_context context{1};
+    /// Keeps the thread waiting for connections until the server stops.
+    asio::executor_work_guard<asio::io_context::executor_type> idle = asio::make_work_guard(context);
+    std::thread thread;
+};
+
 }  // namespace
 
 class Server::Http {
@@ -44,16 +52,15 @@ public:
               listener.limits,
               [this](const HttpRequest& request, std::uint64_t arrival) { return Respond(request, arrival); },
               options.reportTrouble),
-          io_(listener.workerThreads),
-          acceptor_(asio::make_strand(io_)),
+          contexts_(std::max(listener.workerThreads, 1)),
+          acceptor_(contexts_.front().context),
           pause_(acceptor_.get_executor()) {
         std::error_code error;
         if (!bundleFolder_.empty() && !std::filesystem::is_directory(bundleFolder_, error))
             throw std::runtime_error(fmt::format("{} is not a folder", bundleFolder_.string()));
         Bind(listener);
         Accept();
-        for (int i = 0; i < std::max(listener.workerThreads, 1); ++i)
-            workers_.emplace_back([this] { Work(); });
+        for (Context& context : contexts_) context.thread = std::thread([this, &context] { Work(context); });
     }
 
     ~Http() {
@@ -64,7 +71,8 @@ public:
             pause_.cancel();
         });
         for (const auto& connection : venue_.table.All()) connection->Stop();
-        for (std::thread& worker : workers_) worker.join();
+        for (Context& context : contexts_) context.idle.reset();
+        for (Context& context : contexts_) context.thread.join();
     }
 
     Http(const Http&) = delete;
@@ -77,7 +85,7 @@ private:
     void Bind(const Listener& listener) {
         const std::string where = fmt::format("cannot listen on {} port {}", listener.host, listener.port);
         error_code error;
-        tcp::resolver resolver(io_);
+        tcp::resolver resolver(contexts_.front().context);
         const auto found = resolver.resolve(listener.host, std::to_string(listener.port),
                                             tcp::resolver::passive | tcp::resolver::numeric_service, error);
         if (error || found.empty()) throw std::runtime_error(where);
@@ -94,7 +102,8 @@ private:
     }
 
     void Accept() {
-        acceptor_.async_accept(asio::make_strand(io_), peer_, [this](error_code error, Socket socket) {
+        Context& next = contexts_[accepted_++ % contexts_.size()];
+        acceptor_.async_accept(next.context.get_executor(), peer_, [this](error_code error, Socket socket) {
             if (venue_.stopping) return;
             if (!error) {
                 socket.set_option(tcp::no_delay(true), error);
@@ -115,11 +124,11 @@ private:
         });
     }
 
-    /// Runs until the server stops and its last connection has closed.
-    void Work() {
+    /// Runs until the server stops and the context's last connection has closed.
+    void Work(Context& context) {
         for (;;) {
             try {
-                io_.run();
+                context.context.run();
                 return;
             } catch (const std::exception& trouble) {
                 venue_.reportTrouble(fmt::format("a connection failed: {}", trouble.what()));
@@ -148,12 +157,13 @@ private:
     const std::filesystem::path bundleFolder_;
     Backend backend_;
     Venue venue_;
-    asio::io_context io_;
+    /// Declared after the venue, whose table the connections leave as the contexts end.
+    std::vector<Context> contexts_;
+    std::size_t accepted_ = 0;
     tcp::acceptor acceptor_;
     /// The address of the connection being accepted.
     tcp::endpoint peer_;
     asio::steady_timer pause_;
-    std::vector<std::thread> workers_;
 };
 
 Server::Server(const Options& options, const Listener& listener)

@@ -11,7 +11,6 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core/basic_stream.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/file_body.hpp>
@@ -24,9 +23,10 @@
 
 namespace server {
 
-/// Concrete rather than type-erased executors spare every operation a copy of a shared one.
-using Strand = boost::asio::strand<boost::asio::io_context::executor_type>;
-using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, Strand>;
+/// Each connection belongs to one context, which one thread runs. A concrete executor rather than a
+/// type-erased one spares every operation a copy of a shared one.
+using Executor = boost::asio::io_context::executor_type;
+using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, Executor>;
 using HttpRequest = boost::beast::http::request<CappedBody>;
 using TextAnswer = boost::beast::http::response<boost::beast::http::string_body>;
 using FileAnswer = boost::beast::http::response<boost::beast::http::file_body>;
@@ -51,7 +51,7 @@ struct Venue {
 };
 
 /// One client's connection, reading requests in whole buffers and answering them one after another for
-/// as long as it keeps the connection and its bounds. Everything runs on the socket's strand.
+/// as long as it keeps the connection and its bounds. Everything runs on the thread of its context.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     /// `address` is the client's, which the bounds of one address count.
@@ -60,7 +60,7 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    /// Each posts itself to the strand.
+    /// Each posts itself to the connection's thread.
     void Start();
     /// Refuses a request that is half read, and ends once the one being answered is written.
     void Stop();
@@ -82,12 +82,12 @@ private:
     void WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Serializer> serializer, bool keepAlive);
     void Refuse();
     void Close();
-    /// Runs a step on the strand, keeping the connection alive until it is done.
+    /// Runs a step on the connection's thread, keeping the connection alive until it is done.
     void Post(void (Connection::*step)());
 
     Venue& venue_;
     const std::string address_;
-    boost::beast::basic_stream<boost::asio::ip::tcp, Strand> stream_;
+    boost::beast::basic_stream<boost::asio::ip::tcp, Executor> stream_;
     boost::beast::flat_buffer buffer_;
     std::optional<boost::beast::http::request_parser<CappedBody>> parser_;
     std::uint64_t id_ = 0;
