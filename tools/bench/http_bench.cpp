@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <sys/resource.h>
@@ -17,6 +19,7 @@
 #include "http.h"
 #include "protocol/digest.h"
 #include "protocol/form.h"
+#include "server/backend.h"
 #include "server/server.h"
 
 namespace bench {
@@ -120,6 +123,17 @@ void MeasurePings(const char* name, int port, bool keepAlive, int seconds,
                keepAlive ? "kept" : "one a ping", ReadFigure(report, "Requests/sec:"),
                ReadFigure(report, "99%"), cpu / count * 1e6);
 }
+
+/// A ping from signed body to answer text, on a database file: the pace that the backend sets for HTTP.
+void PingWithoutHttp(benchmark::State& state) {
+    const auto file = std::filesystem::temp_directory_path() / ("pomquill-" + protocol::RandomHex(8) + ".db");
+    std::optional<server::Backend> backend(server::Options{.database = file, .hashKey = kHashKey});
+    const std::string body = PingBody();
+    for (auto _ : state) benchmark::DoNotOptimize(backend->Handle(body));
+    backend.reset();
+    for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + end);
+}
+BENCHMARK(PingWithoutHttp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
