@@ -1,3 +1,4 @@
+#include "drive/monkey/bad_line.h"
 #include "lobby_journey.h"
 #include "vintrel/vintrel_gamble.h"
 
@@ -62,6 +63,47 @@ TEST_F(ChestJourney, TheLockedChestSellsTheSubscriptionAndThenEachChestPaysItsOw
     const double vipCoins = Gamble().TreasureRewardVIP();
     EXPECT_GE(vipCoins, 39'000);
     EXPECT_EQ(AfterRestart().Currency, 43'000 + vipCoins);
+}
+
+TEST_F(ChestJourney, AnOpeningThatTheGameQuitBeforeHearingOfIsPaidOnceAtTheNextStart) {
+    OpenPage();
+    TapAtOnce("Chest_Close");
+    EXPECT_EQ(AfterQuittingUnanswered().Currency, 43'000);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+    OpenPage();
+    EXPECT_TRUE(player.Shows("00:29:"));
+}
+
+TEST_F(ChestJourney, ARequestThatNeverReachedTheServerPaysNothingAndTheChestStaysReady) {
+    OpenPage();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Gone;
+    TapAtOnce("Chest_Close");
+    line.Disconnect();
+    EXPECT_EQ(AfterRestart().Currency, 30'000);
+
+    OpenPage();
+    player.Tap("Chest_Close");
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+}
+
+TEST_F(ChestJourney, AnOpeningWhoseAnswerNeverCameIsPaidWhenThePageAsksAgain) {
+    OpenPage();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("Chest_Close");
+    Answer("be opened");
+    line.Disconnect();
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(Coins(), 30'000);
+
+    OpenPage();
+    EXPECT_EQ(Coins(), 43'000);
+    EXPECT_TRUE(player.Shows("00:29:"));
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
 }
 
 TEST_F(ChestJourney, OfflineOrRefusedItSaysSoAndPaysNothing) {

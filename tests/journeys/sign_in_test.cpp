@@ -1,3 +1,4 @@
+#include "drive/monkey/bad_line.h"
 #include "engine/graphics/text_mesh.h"
 #include "lobby_journey.h"
 #include "vintrel/vintrel_gamble.h"
@@ -81,6 +82,49 @@ TEST_F(SignInJourney, AnAnswerAfterLeavingPaysOnceAndLeavesTheNextScreenAlone) {
     player.Wait(4);
     EXPECT_TRUE(player.Listens(CurrentScene::Level));
     EXPECT_FALSE(player.Shows("Rankings")) << "the menu's dock must not stay behind the next page";
+    EXPECT_EQ(AfterRestart().Diamond, 5);
+}
+
+TEST_F(SignInJourney, ASignInThatTheGameQuitBeforeHearingOfIsPaidOnceAtTheNextStart) {
+    // The next start may come on the same day, or on the next, when the streak shows what was signed.
+    for (const int sleep : {0, 1}) {
+        OpenBoard();
+        const int diamonds = player.Save().Diamond;
+        TapAtOnce("btn_On");
+        player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30));
+        Sleep(sleep);
+        EXPECT_EQ(AfterRestart().Diamond, diamonds + 5) << sleep;
+        EXPECT_EQ(AfterRestart().Diamond, diamonds + 5) << sleep;
+        Sleep(7 - sleep);
+    }
+}
+
+TEST_F(SignInJourney, ASignInWhoseAnswerNeverCameIsPaidWhenTheBoardAsksAgain) {
+    OpenBoard();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("1/btn_On");
+    Answer("went wrong");
+    line.Disconnect();
+    Enter(player, CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Diamond, 0);
+    player.Tap("btn_SignIn");
+    player.WaitUntil("the next screen", [&] { return player.Hub().currentScene != CurrentScene::Menu; });
+    player.Wait(1);
+    EXPECT_EQ(player.Save().Diamond, 5);
+    EXPECT_EQ(AfterRestart().Diamond, 5);
+}
+
+TEST_F(SignInJourney, ASignInThatNeverReachedTheServerPaysNothingAndTodayStaysOpen) {
+    OpenBoard();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Gone;
+    TapAtOnce("btn_On");
+    line.Disconnect();
+    EXPECT_EQ(AfterRestart().Diamond, 0);
+    SignIn(1);
     EXPECT_EQ(AfterRestart().Diamond, 5);
 }
 

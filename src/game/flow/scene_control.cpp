@@ -51,7 +51,8 @@ void SceneControl::Awake() {
 
 void SceneControl::ExposeAnswers() {
     Expose<bool>("OnLoginSuccess", [this](bool ok) { OnLoginSuccess(hub_, ok); });
-    Expose("Treasure", [this] { Treasure(hub_); });
+    Expose<bool>("Treasure", [this](bool ok) { Treasure(hub_, ok); });
+    Expose("OnPlatformNameTaken", [this] { OnPlatformNameTaken(hub_); });
     Expose<bool>("RequestSignInSuccess", [this](bool ok) { RequestSignInSuccess(hub_, ok); });
     Expose<bool>("RequestLeaderboardsSuccess",
                  [this](bool ok) { OnPageAnswer(hub_, CurrentScene::Leaderboard, ok); });
