@@ -57,14 +57,16 @@ TEST_P(LoopedMusic, PlaysRoundWithTheSameSamplesAndNoStepAtTheSeam) {
     ASSERT_TRUE(playhead.MixInto(std::span(heard).subspan(half), kFullVolume));
 
     EXPECT_TRUE(std::equal(piece.begin(), piece.end(), heard.begin()));
-    EXPECT_TRUE(std::equal(heard.begin() + static_cast<std::ptrdiff_t>(piece.size()), heard.end(), piece.begin()));
+    EXPECT_TRUE(
+        std::equal(heard.begin() + static_cast<std::ptrdiff_t>(piece.size()), heard.end(), piece.begin()));
     const std::size_t seam = piece.size();
     const int usual = UsualStep(heard, seam - DecodedMusic::kRate, seam + DecodedMusic::kRate);
     for (std::size_t index = seam; index < seam + DecodedMusic::kChannels; ++index)
         EXPECT_LE(StepAt(heard, index), usual) << "a click where the music starts again";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPiece, LoopedMusic, ::testing::Values("music_lobby", "music_table", "music_game_over"));
+INSTANTIATE_TEST_SUITE_P(EveryPiece, LoopedMusic,
+                         ::testing::Values("music_lobby", "music_table", "music_game_over"));
 
 TEST(DecodedMusic, APieceThatDoesNotLoopEndsAndQuietensWithTheVolume) {
     const auto music = Decoded(Music("music_game_over"));

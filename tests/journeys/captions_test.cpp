@@ -21,7 +21,8 @@ namespace {
 /// Every text of the game's text table, in either language.
 std::set<std::string> Captions() {
     const engine::Resources resources(engine::Resources::DefaultFolder());
-    const auto table = nlohmann::json::parse(engine::ReadFile(*resources.Locate("Data/InGameText.json")).value());
+    const auto table =
+        nlohmann::json::parse(engine::ReadFile(*resources.Locate("Data/InGameText.json")).value());
     std::set<std::string> captions;
     const auto collect = [&](const auto& self, const nlohmann::json& value) -> void {
         if (value.is_string()) captions.insert(value.get<std::string>());
@@ -43,7 +44,8 @@ std::map<Row, std::vector<const engine::TextMesh*>> RowsOnScreen(Player& player,
     constexpr float kUnitsPerStep = 1000;
     player.Engine().GetWorld().ForEach([&](engine::Object& object) {
         const auto* text = object.Get<engine::TextMesh>();
-        if (!object.ActiveInHierarchy() || text == nullptr || !text->Enabled() || !captions.contains(text->Text()))
+        if (!object.ActiveInHierarchy() || text == nullptr || !text->Enabled() ||
+            !captions.contains(text->Text()))
             return;
         const engine::TextStyle& style = text->Style();
         rows[{style.font, style.size, style.maxWidth, std::lround(object.Position().y * kUnitsPerStep),
@@ -69,7 +71,8 @@ TEST(Captions, EachRowOfCaptionsIsDrawnAtOneSize) {
                 largest = std::max(largest, text->DrawnSize());
                 sizes += fmt::format(" \"{}\" {:.1f}", text->Text(), text->DrawnSize());
             }
-            EXPECT_LT(largest - smallest, 0.1F) << screen << " in " << player.Hub().language_Type << ':' << sizes;
+            EXPECT_LT(largest - smallest, 0.1F)
+                << screen << " in " << player.Hub().language_Type << ':' << sizes;
         }
     };
     RunTour({}, look);

@@ -115,9 +115,9 @@ private:
             if (const auto value = values.find(key); value != values.end()) measure[key] = *value;
         const auto [first, isFirst] = rows.try_emplace(row, stem, measure);
         if (!isFirst && first->second.second != measure)
-            throw ContentError(file, fmt::format("{} and {} are in the row {} but differ in {} and {}", stem,
-                                                 first->second.first, row, measure.dump(),
-                                                 first->second.second.dump()));
+            throw ContentError(
+                file, fmt::format("{} and {} are in the row {} but differ in {} and {}", stem,
+                                  first->second.first, row, measure.dump(), first->second.second.dump()));
     }
 
     void AddFromTemplate(const std::string& set, const std::string& name, const std::string& templateName,

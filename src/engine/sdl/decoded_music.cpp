@@ -35,7 +35,8 @@ std::shared_ptr<DecodedMusic> DecodedMusic::Open(const std::filesystem::path& fi
     if (format == nullptr || format->rate != kRate || format->channels != kChannels) return nullptr;
     const ogg_int64_t frames = ov_pcm_total(&source->ogg, -1);
     if (frames <= 0 || frames > kLongestFrames) return nullptr;
-    return std::shared_ptr<DecodedMusic>(new DecodedMusic(std::move(source), static_cast<std::size_t>(frames)));
+    return std::shared_ptr<DecodedMusic>(
+        new DecodedMusic(std::move(source), static_cast<std::size_t>(frames)));
 }
 
 DecodedMusic::DecodedMusic(std::unique_ptr<Source> source, std::size_t frames)
