@@ -4,10 +4,12 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "game/flow/left_over_grants.h"
 #include "game/flow/version_control.h"
 #include "game/hub/avatars.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/progress.h"
+#include "game/hub/screens.h"
 #include "game/hub/wallet.h"
 #include "record/save_text.h"
 #include "vintrel/vintrel.h"
@@ -45,6 +47,7 @@ void LoadRecord(GameManager& hub) {
 
     hub.gameSave = std::move(save).value_or(record::GameSave{});
     hub.recordLoaded = true;
+    hub.grants.Load();
     hub.sceneState = State::QueryTreasure;
 }
 
@@ -64,19 +67,21 @@ std::string Shorten(const std::string& name) {
     return cut;
 }
 
-void SettleName(GameManager& hub) {
-    record::GameSave& save = hub.gameSave;
-    if (!save.IsFirstTime) return;
-
+/// On the first start the player takes the platform's name, once the server has taken it too; meanwhile,
+/// and if it refuses, the server's. Later starts take whatever name the server holds.
+void GetName(GameManager& hub) {
     vintrel::Vintrel& backend = hub.Backend();
-    const auto user = backend.GetPlatformUser();
-    if (backend.HasNetwork() && user && !user->name.empty()) {
-        save.PlayerName = Shorten(user->name);
-        backend.UploadUserName(save.PlayerName, {}, "", "");
-    } else {
-        save.PlayerName = backend.GetUserName().value_or("");
-        if (save.PlayerName.empty()) save.PlayerName = record::kDefaultName;
+    record::GameSave& save = hub.gameSave;
+    if (!save.IsFirstTime) {
+        if (backend.HasNetwork()) SettleName(hub);
+        return;
     }
+
+    save.PlayerName = backend.GetUserName().value_or("");
+    if (save.PlayerName.empty()) save.PlayerName = record::kDefaultName;
+    const auto user = backend.GetPlatformUser();
+    if (backend.HasNetwork() && user && !user->name.empty())
+        backend.UploadUserName(Shorten(user->name), hub.gameManager_Obj, "OnPlatformNameTaken", "");
     save.IsFirstTime = false;
     hub.SaveGame();
 }
@@ -121,7 +126,7 @@ void StepBootRoad(GameManager& hub) {
         case State::Initialization: return LogIn(hub);
         case State::LoadingSave: return LoadRecord(hub);
         case State::QueryTreasure: return QueryTreasure(hub);
-        case State::GettingName: return step(SettleName, State::LoadingProfile);
+        case State::GettingName: return step(GetName, State::LoadingProfile);
         case State::LoadingProfile: return step(LoadProfile, State::LoadingHistory);
         case State::LoadingHistory: return step(LoadHistory, State::LoadingAvatarFrames);
         case State::LoadingAvatarFrames: return step(LoadAvatarFrame, State::FinalSetUp);
@@ -130,6 +135,11 @@ void StepBootRoad(GameManager& hub) {
         case State::EnteringMenu: return step(EnterMenu, State::Reset);
         default: return;
     }
+}
+
+void OnPlatformNameTaken(GameManager& hub) {
+    SettleName(hub);
+    if (hub.screens.menu) hub.screens.menu->UpdateText();
 }
 
 void OnLoginSuccess(GameManager& hub, bool success) {

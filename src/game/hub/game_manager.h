@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/texture.h"
 #include "game/hub/game_config.h"
+#include "game/hub/grants.h"
 #include "game/hub/messages.h"
 #include "game/hub/registry.h"
 #include "game/hub/sounds.h"
@@ -162,6 +163,7 @@ public:
     TouchRoutes routes;
     Sounds sounds;
     Store store{*this};
+    Grants grants{*this};
 };
 
 /// Asks whether to stay, to quit or to look at the offers.

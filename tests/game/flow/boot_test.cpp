@@ -76,6 +76,18 @@ TEST(Boot, ThePlatformsNameLosesWholeCharactersOnly) {
     EXPECT_EQ(player.Save().PlayerName, "a一二三四");
 }
 
+TEST(Boot, APlatformNameThatTheServerRefusesGivesWayToTheServersName) {
+    drive::PlayerSetup setup;
+    setup.configuration.host.playerName = "Ann!";
+    drive::Player player(setup);
+    for (int start = 0; start < 2; ++start) {
+        player.WaitFor(CurrentScene::Menu);
+        EXPECT_EQ(player.Save().PlayerName, player.Hub().Backend().GetUserName());
+        EXPECT_THAT(player.Save().PlayerName, testing::StartsWith("Player"));
+        player.Restart();
+    }
+}
+
 TEST(Boot, AChineseDeviceStartsInChinese) {
     drive::Player player({.locale = "zh_CN.UTF-8"});
     player.WaitFor(CurrentScene::Menu);
