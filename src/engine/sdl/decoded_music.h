@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -18,7 +19,7 @@ public:
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 2;
 
-    /// Null when the file is not an Ogg file of the rate and channels above.
+    /// Null when the file is not an Ogg file of the rate and channels above, or lasts over 5 minutes.
     static std::shared_ptr<DecodedMusic> Open(const std::filesystem::path& file);
 
     DecodedMusic(const DecodedMusic&) = delete;
@@ -26,7 +27,7 @@ public:
     /// Stops decoding, however far it has come.
     ~DecodedMusic();
 
-    /// The frames decoded so far, from the start.
+    /// The samples decoded so far, from the start.
     std::span<const std::int16_t> Ready() const;
     /// Whether Ready() holds the whole piece: all of it, or all up to damage in the file.
     bool Complete() const { return complete_.load(std::memory_order_acquire); }
