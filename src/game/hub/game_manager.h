@@ -35,6 +35,10 @@ class IGambleBehavior;
 
 /// The stored setting that holds the language code.
 inline constexpr const char* kLanguageKey = "Language";
+/// The stored setting that is true while the record holds a new game begun in place of an unreadable
+/// one, and the server's copy of the old game has still to be weighed against it. Until then nothing
+/// is uploaded, so that the copy survives.
+inline constexpr const char* kServerGameWantedKey = "ServerGameWanted";
 /// Exposed by any component that wants to hear of a change of language.
 inline constexpr const char* kLanguageChanged = "OnLanguageChanged";
 
@@ -139,6 +143,11 @@ public:
     bool firstBootUp = true;
     /// The boot has read the stored record; saving any earlier would replace it with a new player's.
     bool recordLoaded = false;
+    /// The boot has asked the server for its copy of the game.
+    bool serverGameAsked = false;
+    /// The boot kept an unreadable game aside, or took the server's copy in place of the device's.
+    bool gameKeptAside = false;
+    bool gameFromServer = false;
     bool bootupComplete = false;
     /// A hand has been dealt.
     bool hasPlayed = false;

@@ -52,13 +52,16 @@ TEST_F(BootTest, AnOldRecordIsRefundedOnceEvenIfTheGameStopsHalfWay) {
     EXPECT_EQ(player.Save().CurrencyLevel, 1);
 }
 
-TEST_F(BootTest, AnUnreadableSaveIsKeptAndThePlayerIsTold) {
+TEST_F(BootTest, AnUnreadableSaveIsKeptAndTheServersCopyTakesItsPlace) {
+    for (int game = 0; game < 2; ++game) ReportProgress(Hub(), Achievement::Played, 1);
+    Hub().SaveGame();
     Hub().Backend().SaveGameData(R"(["precious"])");
 
     player.Restart();
     player.WaitForBox();
-    EXPECT_THAT(Reply(), HasSubstr("could not be read"));
+    EXPECT_THAT(Reply(), HasSubstr("brought back from the server"));
     player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Achievement_Played, 2);
     EXPECT_EQ(engine::ReadFile(player.DataFolder() / "unreadable-save.txt"), R"(["precious"])");
 }
 
