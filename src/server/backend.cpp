@@ -60,6 +60,7 @@ Backend::Backend(Options options)
     : options_(std::move(options)), random_(options_.clock().time_since_epoch().count()) {
     if (options_.hashKey.empty()) throw std::runtime_error("no hash key is set");
     database_ = std::make_unique<Database>(options_.database);
+    leaderboards_ = std::make_unique<Leaderboards>(*database_);
 }
 
 Backend::~Backend() = default;
@@ -75,7 +76,7 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
     std::unique_lock lock(databaseMutex_);
     const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
     json payload =
-        Perform(action, {*database_, options_, fields, now, random_(), version}, form["token"], arrival);
+        Perform(action, {*database_, *leaderboards_, options_, fields, now, random_(), version}, form["token"], arrival);
     lock.unlock();
     return Envelope(true, std::move(payload));
 } catch (const Refusal& refusal) {

@@ -16,6 +16,7 @@
 namespace server {
 
 class Database;
+class Leaderboards;
 struct Action;
 struct Request;
 
@@ -40,6 +41,7 @@ private:
     const Options options_;
     std::mutex databaseMutex_;
     std::unique_ptr<Database> database_;
+    std::unique_ptr<Leaderboards> leaderboards_;
     /// Seeded by the clock that is handed in, so that a run on a virtual one repeats. Makes no secrets.
     std::minstd_rand random_;
     /// By account. No request outlives the process, so neither does this.

@@ -26,10 +26,10 @@ json CoreRanking(const json& ranking, const char* category) {
 json Rankings(Request& request) {
     json data;
     for (const char* board : {board::kCoin, board::kGem, board::kPlayCount, board::kWinCount})
-        data[board] = Ranking(request.db, board, request.uid);
+        data[board] = request.leaderboards.Ranking(board, request.uid);
     data["diamond"] = CoreRanking(data[board::kGem], "diamond");
     for (const char* board : {board::kLevel, board::kScore})
-        data[board] = CoreRanking(Ranking(request.db, board, request.uid), board);
+        data[board] = CoreRanking(request.leaderboards.Ranking(board, request.uid), board);
     return {{"data", std::move(data)}};
 }
 

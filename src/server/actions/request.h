@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "server/storage/database.h"
+#include "server/storage/leaderboards.h"
 
 namespace server {
 
@@ -31,6 +32,7 @@ inline void Require(bool condition, const char* errorText) {
 /// One correctly signed request, inside its transaction.
 struct Request {
     Database& db;
+    Leaderboards& leaderboards;
     const Options& options;
     /// The action's own fields.
     const nlohmann::json& fields;

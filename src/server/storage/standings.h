@@ -26,10 +26,14 @@ void SetStanding(Database& db, std::string_view board, Uid uid, double value);
 
 /// The account's value, or none when it is not on the board.
 std::optional<double> Standing(Database& db, std::string_view board, Uid uid);
+/// The same as it is stored, where a whole number stays one; null when it is not on the board.
+nlohmann::json StoredStanding(Database& db, std::string_view board, Uid uid);
 
-/// {"list": the best profiles, each with its "value"; "rank" and "value": the account's own}.
-/// Rank 0 means not on the board.
-nlohmann::json Ranking(Database& db, std::string_view board, Uid uid);
+/// The profiles of the first `kRankingRows` on the board, best first, each with its "value".
+nlohmann::json BestProfiles(Database& db, std::string_view board);
+
+/// How many stand higher than `value` on the board.
+std::int64_t CountAbove(Database& db, std::string_view board, double value);
 
 /// The profiles of up to `count` other players, from a random place among those who have uploaded.
 nlohmann::json RandomProfiles(Database& db, Uid self, int count, std::uint64_t draw);

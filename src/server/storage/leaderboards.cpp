@@ -1,0 +1,101 @@
+#include "server/storage/leaderboards.h"
+
+#include <algorithm>
+
+#include "server/storage/standings.h"
+
+namespace server {
+namespace {
+
+using nlohmann::json;
+
+/// Event boards are daily, so old ones are let go of by starting afresh now and then.
+constexpr std::size_t kMostKeptBoards = 16;
+
+double Number(const Database::Value& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(&value)) return *real;
+    return 0;
+}
+
+Uid Account(const Database::Value& value) {
+    const auto* whole = std::get_if<std::int64_t>(&value);
+    return whole ? *whole : 0;
+}
+
+std::string_view Text(const Database::Value& value) {
+    const auto* text = std::get_if<std::string_view>(&value);
+    return text ? *text : std::string_view();
+}
+
+/// Whatever a row of a list shows: the profile's tables, and every board that it names.
+constexpr Sql kTriggers[] = {
+    "CREATE TEMP TRIGGER standing_entered AFTER INSERT ON main.standings BEGIN"
+    " SELECT leaderboard_moved(new.board, new.uid, new.value); END",
+    "CREATE TEMP TRIGGER standing_moved AFTER UPDATE ON main.standings BEGIN"
+    " SELECT leaderboard_moved(new.board, new.uid, new.value); END",
+    "CREATE TEMP TRIGGER standing_left AFTER DELETE ON main.standings BEGIN"
+    " SELECT leaderboard_touched(old.uid); END",
+    "CREATE TEMP TRIGGER account_changed AFTER UPDATE ON main.accounts BEGIN"
+    " SELECT leaderboard_touched(new.uid); END",
+    "CREATE TEMP TRIGGER building_raised AFTER INSERT ON main.buildings BEGIN"
+    " SELECT leaderboard_touched(new.uid); END",
+    "CREATE TEMP TRIGGER building_changed AFTER UPDATE ON main.buildings BEGIN"
+    " SELECT leaderboard_touched(new.uid), leaderboard_touched(old.uid); END",
+    "CREATE TEMP TRIGGER building_razed AFTER DELETE ON main.buildings BEGIN"
+    " SELECT leaderboard_touched(old.uid); END",
+};
+
+}  // namespace
+
+Leaderboards::Leaderboards(Database& db) : db_(db) {
+    db_.Define("leaderboard_moved", 3, [this](std::span<const Database::Value> arguments) {
+        Moved(Text(arguments[0]), Account(arguments[1]), Number(arguments[2]));
+    });
+    db_.Define("leaderboard_touched", 1,
+               [this](std::span<const Database::Value> arguments) { Touched(Account(arguments[0])); });
+    for (const Sql trigger : kTriggers) db_.Run(trigger);
+}
+
+json Leaderboards::Ranking(std::string_view board, Uid uid) {
+    const json value = StoredStanding(db_, board, uid);
+    const Top& top = TopOf(board);
+    if (value.is_null()) return {{"rank", 0}, {"value", 0}, {"list", top.list}};
+    return {{"rank", RankOf(top, board, uid, value.get<double>())}, {"value", value}, {"list", top.list}};
+}
+
+const Leaderboards::Top& Leaderboards::TopOf(std::string_view board) {
+    if (const auto kept = tops_.find(board); kept != tops_.end()) return kept->second;
+    Top top{.list = BestProfiles(db_, board)};
+    for (const json& row : top.list) top.uids.push_back(row["uid"].get<Uid>());
+    if (!top.list.empty()) top.lowest = top.list.back()["value"].get<double>();
+
+    // Were the change undone, a list that shows it would stay.
+    if (changedIn_ == db_.TransactionNumber()) return unkept_ = std::move(top);
+    if (tops_.size() >= kMostKeptBoards) tops_.clear();
+    return tops_.emplace(board, std::move(top)).first->second;
+}
+
+/// Clients mark the row whose number is the player's rank, so only ties below the list share one.
+std::int64_t Leaderboards::RankOf(const Top& top, std::string_view board, Uid uid, double value) {
+    const auto row = std::ranges::find(top.uids, uid);
+    if (row != top.uids.end()) return row - top.uids.begin() + 1;
+    return std::max<std::int64_t>(CountAbove(db_, board, value), kRankingRows) + 1;
+}
+
+void Leaderboards::Moved(std::string_view board, Uid uid, double value) {
+    Touched(uid);
+    const auto kept = tops_.find(board);
+    if (kept == tops_.end()) return;
+    const Top& top = kept->second;
+    const bool enters = std::ssize(top.uids) < kRankingRows || value > top.lowest ||
+                        (value == top.lowest && uid < top.uids.back());
+    if (enters) tops_.erase(kept);
+}
+
+void Leaderboards::Touched(Uid uid) {
+    changedIn_ = db_.TransactionNumber();
+    std::erase_if(tops_, [uid](const auto& kept) { return std::ranges::count(kept.second.uids, uid) > 0; });
+}
+
+}  // namespace server

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "server/storage/database.h"
+
+namespace server {
+
+/// The best of each board, kept from one request to the next. Triggers tell it of every change that
+/// could show in a list, so it must be the only writer of its database.
+class Leaderboards {
+public:
+    explicit Leaderboards(Database& db);
+    Leaderboards(const Leaderboards&) = delete;
+
+    /// {"list": the best profiles, each with its "value"; "rank" and "value": the account's own}.
+    /// Rank 0 means not on the board.
+    nlohmann::json Ranking(std::string_view board, Uid uid);
+
+private:
+    struct Top {
+        nlohmann::json list;
+        std::vector<Uid> uids;
+        double lowest = 0;
+    };
+
+    const Top& TopOf(std::string_view board);
+    std::int64_t RankOf(const Top& top, std::string_view board, Uid uid, double value);
+    /// The account's value on the board has changed.
+    void Moved(std::string_view board, Uid uid, double value);
+    /// Something of the account that its row shows has changed.
+    void Touched(Uid uid);
+
+    Database& db_;
+    std::map<std::string, Top, std::less<>> tops_;
+    /// A list that is read in this transaction after a change is not kept.
+    std::uint64_t changedIn_ = 0;
+    Top unkept_;
+};
+
+}  // namespace server
