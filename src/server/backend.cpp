@@ -50,8 +50,13 @@ int ParseVersion(std::string_view text) {
     return version;
 }
 
-std::string Envelope(bool result, json payload) {
-    return protocol::WriteJson({{"result", result}, {"payload", std::move(payload)}});
+std::string WritePayload(const json& payload) {
+    return payload.is_null() ? "{}" : protocol::WriteJson(payload);
+}
+
+/// The keys stand in the order in which the writer of JSON would put them.
+std::string Envelope(bool result, std::string_view payload) {
+    return fmt::format(R"({{"payload":{},"result":{}}})", payload, result);
 }
 
 }  // namespace
@@ -75,30 +80,31 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
     // One request at a time is what keeps simultaneous ones from being granted the same reward.
     std::unique_lock lock(databaseMutex_);
     const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
-    json payload =
+    const std::string payload =
         Perform(action, {*database_, *leaderboards_, options_, fields, now, random_(), version}, form["token"], arrival);
     lock.unlock();
-    return Envelope(true, std::move(payload));
+    return Envelope(true, payload);
 } catch (const Refusal& refusal) {
-    return Envelope(false, {{"err_code", refusal.errorText}});
+    return Envelope(false, protocol::WriteJson({{"err_code", refusal.errorText}}));
 } catch (const std::exception& trouble) {
     options_.reportTrouble(fmt::format("a request failed: {}", trouble.what()));
-    return Envelope(false, {{"err_code", error::kMaintaining}});
+    return Envelope(false, protocol::WriteJson({{"err_code", error::kMaintaining}}));
 }
 
-json Backend::Perform(const Action& action, Request request, std::string_view token, std::uint64_t arrival) {
+std::string Backend::Perform(const Action& action, Request request, std::string_view token,
+                             std::uint64_t arrival) {
     Transaction transaction(request.db);
     request.uid = FindByToken(request.db, token).value_or(0);
     Require(request.uid != 0 || action.access == Access::Anyone, error::kUnknownAccount);
 
     // A client that has given up on an upload sends the next while the first may still be on its way.
     const bool isUpload = action.name == protocol::action::kUserUpdate;
-    if (isUpload && arrival < lastUploadArrival_[request.uid]) return json::object();
+    if (isUpload && arrival < lastUploadArrival_[request.uid]) return "{}";
 
-    json payload = action.handle(request);
+    std::string payload = action.write ? action.write(request) : WritePayload(action.handle(request));
     transaction.Commit();
     if (isUpload) lastUploadArrival_[request.uid] = arrival;
-    return payload.is_null() ? json::object() : std::move(payload);
+    return payload;
 }
 
 }  // namespace server

@@ -35,8 +35,8 @@ public:
     std::string Handle(std::string_view body, std::uint64_t arrival = 0);
 
 private:
-    nlohmann::json Perform(const Action& action, Request request, std::string_view token,
-                           std::uint64_t arrival);
+    /// The payload's text.
+    std::string Perform(const Action& action, Request request, std::string_view token, std::uint64_t arrival);
 
     const Options options_;
     std::mutex databaseMutex_;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "backend_fixture.h"
+#include "protocol/json_text.h"
 
 namespace server {
 namespace {
@@ -23,6 +24,9 @@ TEST_F(Rankings, OneAnswerCarriesBothLayoutsAndBothFieldSets) {
     Register();
 
     json data = Call(ann, "game_rank")["data"];
+    // The answer is put together from kept texts, in the form that the writer of JSON gives.
+    const std::string text = backend->Handle(RequestBody(ann.token, "game_rank"));
+    EXPECT_EQ(text, protocol::WriteJson(json::parse(text)));
     EXPECT_EQ(data["coin"]["rank"], 2);
     EXPECT_EQ(data["coin"]["list"].size(), 2u);
     EXPECT_EQ(data["coin"]["list"][0]["value"], 1e20);

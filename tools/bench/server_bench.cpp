@@ -77,7 +77,7 @@ const Crowd& CrowdOf(int accounts) {
 }
 
 /// Times one action from signed body to answer text, on a database file of `state.range(0)` accounts,
-/// for callers all over the rankings. A first request, untimed, opens the server.
+/// for callers all over the rankings, once the server has answered each of them, untimed.
 void CrowdedServer(benchmark::State& state, const char* action) {
     const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
     server::Backend backend(server::Options{.database = crowd.File(), .hashKey = kHashKey});
@@ -87,7 +87,7 @@ void CrowdedServer(benchmark::State& state, const char* action) {
         const protocol::Form form{{"action", action}, {"token", token}};
         return backend.Handle(protocol::EncodeForm(protocol::Signed(form, kHashKey))).ends_with("true}");
     };
-    call();
+    for (std::size_t caller = 0; caller < crowd.Tokens().size(); ++caller) call();
     for (auto _ : state) {
         if (!call()) {
             state.SkipWithError("the request was refused");

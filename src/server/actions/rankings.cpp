@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "protocol/action_names.h"
@@ -14,23 +15,23 @@ using nlohmann::json;
 /// The table seats other players only when it has ten or more to choose from.
 constexpr int kRandomUsers = 20;
 
-/// The core client reads a row's value under the name of its category.
-json CoreRanking(const json& ranking, const char* category) {
-    json list = json::array();
-    for (const json& row : ranking["list"])
-        list.push_back({{"google_id", row["google_id"]}, {"name", row["name"]}, {category, row["value"]}});
-    return {{"rank", ranking["rank"]}, {"list", std::move(list)}};
-}
-
-/// Serves the game's layout and the core client's at once; "coin" belongs to both.
-json Rankings(Request& request) {
-    json data;
-    for (const char* board : {board::kCoin, board::kGem, board::kPlayCount, board::kWinCount})
-        data[board] = request.leaderboards.Ranking(board, request.uid);
-    data["diamond"] = CoreRanking(data[board::kGem], "diamond");
-    for (const char* board : {board::kLevel, board::kScore})
-        data[board] = CoreRanking(request.leaderboards.Ranking(board, request.uid), board);
-    return {{"data", std::move(data)}};
+/// Serves the game's layout and the core client's at once; "coin" belongs to both. The lists are
+/// written once and kept, for they are most of the answer.
+std::string Rankings(Request& request) {
+    Leaderboards& boards = request.leaderboards;
+    std::string data = "{";
+    const auto add = [&](const char* name, const std::string& ranking) {
+        data += fmt::format(R"({}"{}":{})", data.size() > 1 ? "," : "", name, ranking);
+    };
+    // In the order of their names, as the writer of JSON puts them.
+    add(board::kCoin, boards.RankingText(board::kCoin, request.uid));
+    add("diamond", boards.RankingText(board::kGem, request.uid, "diamond"));
+    add(board::kGem, boards.RankingText(board::kGem, request.uid));
+    add(board::kLevel, boards.RankingText(board::kLevel, request.uid, board::kLevel));
+    add(board::kPlayCount, boards.RankingText(board::kPlayCount, request.uid));
+    add(board::kScore, boards.RankingText(board::kScore, request.uid, board::kScore));
+    add(board::kWinCount, boards.RankingText(board::kWinCount, request.uid));
+    return R"({"data":)" + data + "}}";
 }
 
 json RandomUsers(Request& request) {
@@ -52,7 +53,7 @@ json UserInformation(Request& request) {
 }
 
 constexpr Action kRankingActions[] = {
-    {action::kGameRank, Rankings},
+    {action::kGameRank, nullptr, Access::Account, Rankings},
     {action::kGameRandomUser, RandomUsers},
     {action::kUserGetInfo, UserInformation},
 };

@@ -58,6 +58,8 @@ struct Action {
     std::string_view name;
     nlohmann::json (*handle)(Request&);
     Access access = Access::Account;
+    /// In place of `handle`: writes the payload as JSON text, for one that is mostly text kept from before.
+    std::string (*write)(Request&) = nullptr;
 };
 
 /// The account number that a public id stands for, or 0, which is nobody's.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
+#include "protocol/json_text.h"
+
 #include "server/storage/standings.h"
 
 namespace server {
@@ -21,6 +25,15 @@ double Number(const Database::Value& value) {
 Uid Account(const Database::Value& value) {
     const auto* whole = std::get_if<std::int64_t>(&value);
     return whole ? *whole : 0;
+}
+
+/// The core client reads a row's value under the name of its category.
+std::string WriteList(const json& list, const char* category) {
+    if (!category) return protocol::WriteJson(list);
+    json rows = json::array();
+    for (const json& row : list)
+        rows.push_back({{"google_id", row["google_id"]}, {"name", row["name"]}, {category, row["value"]}});
+    return protocol::WriteJson(rows);
 }
 
 std::string_view Text(const Database::Value& value) {
@@ -64,7 +77,19 @@ json Leaderboards::Ranking(std::string_view board, Uid uid) {
     return {{"rank", RankOf(top, board, uid, value.get<double>())}, {"value", value}, {"list", top.list}};
 }
 
-const Leaderboards::Top& Leaderboards::TopOf(std::string_view board) {
+std::string Leaderboards::RankingText(std::string_view board, Uid uid, const char* category) {
+    const json value = StoredStanding(db_, board, uid);
+    Top& top = TopOf(board);
+    const std::int64_t rank = value.is_null() ? 0 : RankOf(top, board, uid, value.get<double>());
+    const std::string_view key = category ? category : "";
+    auto text = top.texts.find(key);
+    if (text == top.texts.end()) text = top.texts.emplace(key, WriteList(top.list, category)).first;
+    if (category) return fmt::format(R"({{"list":{},"rank":{}}})", text->second, rank);
+    return fmt::format(R"({{"list":{},"rank":{},"value":{}}})", text->second, rank,
+                       value.is_null() ? "0" : protocol::WriteJson(value));
+}
+
+Leaderboards::Top& Leaderboards::TopOf(std::string_view board) {
     if (const auto kept = tops_.find(board); kept != tops_.end()) return kept->second;
     Top top{.list = BestProfiles(db_, board)};
     for (const json& row : top.list) top.uids.push_back(row["uid"].get<Uid>());

@@ -22,15 +22,20 @@ public:
     /// {"list": the best profiles, each with its "value"; "rank" and "value": the account's own}.
     /// Rank 0 means not on the board.
     nlohmann::json Ranking(std::string_view board, Uid uid);
+    /// The same as JSON text, written once for each list. With a `category`, it is the core client's
+    /// {"list", "rank"}, whose rows give only "google_id", "name" and the value under that name.
+    std::string RankingText(std::string_view board, Uid uid, const char* category = nullptr);
 
 private:
     struct Top {
         nlohmann::json list;
         std::vector<Uid> uids;
         double lowest = 0;
+        /// By category, and "" for all that a row holds.
+        std::map<std::string, std::string, std::less<>> texts;
     };
 
-    const Top& TopOf(std::string_view board);
+    Top& TopOf(std::string_view board);
     std::int64_t RankOf(const Top& top, std::string_view board, Uid uid, double value);
     /// The account's value on the board has changed.
     void Moved(std::string_view board, Uid uid, double value);

@@ -10,9 +10,19 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int kBandShift = 47;
+
 /// The exponent and five leading bits of a value: its order is kept, and a band is 3 % wide at most.
 std::int64_t Band(double value) {
-    return std::bit_cast<std::int64_t>(std::abs(value)) >> 47;
+    return std::bit_cast<std::int64_t>(std::abs(value)) >> kBandShift;
+}
+
+/// Whether the value lies in the upper half of its band, where fewer stand above it than below.
+bool InUpperHalf(double value) {
+    const std::int64_t band = Band(value);
+    const double low = std::bit_cast<double>(band << kBandShift);
+    const double high = std::bit_cast<double>((band + 1) << kBandShift);
+    return value - low > high - value;
 }
 
 json ProfilesFrom(Database& db, Uid first, Uid last, Uid self, int count) {
@@ -46,11 +56,14 @@ json BestProfiles(Database& db, std::string_view board) {
         {board, kRankingRows});
 }
 
+// The bands above are summed, and the value's own band is counted from its nearer end.
 std::int64_t CountAbove(Database& db, std::string_view board, double value) {
     return *db.Integer(
-        "SELECT (SELECT ifnull(sum(players), 0) FROM bands WHERE board = ?1 AND band > ?2)"
-        "     + (SELECT count(*) FROM standings WHERE board = ?1 AND band = ?2 AND value > ?3)",
-        {board, Band(value), value});
+        "SELECT (SELECT ifnull(sum(players), 0) FROM bands WHERE board = ?1 AND band > ?2) + CASE WHEN ?4"
+        " THEN (SELECT count(*) FROM standings WHERE board = ?1 AND band = ?2 AND value > ?3)"
+        " ELSE (SELECT players FROM bands WHERE board = ?1 AND band = ?2)"
+        "    - (SELECT count(*) FROM standings WHERE board = ?1 AND band = ?2 AND value <= ?3) END",
+        {board, Band(value), value, std::int64_t{InUpperHalf(value)}});
 }
 
 json RandomProfiles(Database& db, Uid self, int count, std::uint64_t draw) {
