@@ -54,9 +54,11 @@ std::string WritePayload(const json& payload) {
     return payload.is_null() ? "{}" : protocol::WriteJson(payload);
 }
 
-/// The keys stand in the order in which the writer of JSON would put them.
-std::string Envelope(bool result, std::string_view payload) {
-    return fmt::format(R"({{"payload":{},"result":{}}})", payload, result);
+/// The keys stand in the order in which the writer of JSON would put them. A payload that was written
+/// with room for the rest is not copied.
+std::string Envelope(bool result, std::string payload) {
+    payload.insert(0, R"({"payload":)");
+    return payload.append(result ? R"(,"result":true})" : R"(,"result":false})");
 }
 
 }  // namespace
@@ -80,10 +82,10 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
     // One request at a time is what keeps simultaneous ones from being granted the same reward.
     std::unique_lock lock(databaseMutex_);
     const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
-    const std::string payload =
+    std::string payload =
         Perform(action, {*database_, *leaderboards_, options_, fields, now, random_(), version}, form["token"], arrival);
     lock.unlock();
-    return Envelope(true, payload);
+    return Envelope(true, std::move(payload));
 } catch (const Refusal& refusal) {
     return Envelope(false, protocol::WriteJson({{"err_code", refusal.errorText}}));
 } catch (const std::exception& trouble) {

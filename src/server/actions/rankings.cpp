@@ -1,4 +1,5 @@
-#include <fmt/core.h>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "protocol/action_names.h"
@@ -12,6 +13,11 @@ namespace {
 namespace action = protocol::action;
 using nlohmann::json;
 
+/// Room for a ranking's name, its quotes and its separators.
+constexpr std::size_t kEntryBytes = 16;
+/// Room for the envelope that the answer puts around the payload.
+constexpr std::size_t kEnvelopeBytes = 32;
+
 /// The table seats other players only when it has ten or more to choose from.
 constexpr int kRandomUsers = 20;
 
@@ -19,19 +25,23 @@ constexpr int kRandomUsers = 20;
 /// written once and kept, for they are most of the answer.
 std::string Rankings(Request& request) {
     Leaderboards& boards = request.leaderboards;
-    std::string data = "{";
-    const auto add = [&](const char* name, const std::string& ranking) {
-        data += fmt::format(R"({}"{}":{})", data.size() > 1 ? "," : "", name, ranking);
-    };
     // In the order of their names, as the writer of JSON puts them.
-    add(board::kCoin, boards.RankingText(board::kCoin, request.uid));
-    add("diamond", boards.RankingText(board::kGem, request.uid, "diamond"));
-    add(board::kGem, boards.RankingText(board::kGem, request.uid));
-    add(board::kLevel, boards.RankingText(board::kLevel, request.uid, board::kLevel));
-    add(board::kPlayCount, boards.RankingText(board::kPlayCount, request.uid));
-    add(board::kScore, boards.RankingText(board::kScore, request.uid, board::kScore));
-    add(board::kWinCount, boards.RankingText(board::kWinCount, request.uid));
-    return R"({"data":)" + data + "}}";
+    const std::pair<const char*, std::string> rankings[] = {
+        {board::kCoin, boards.RankingText(board::kCoin, request.uid)},
+        {"diamond", boards.RankingText(board::kGem, request.uid, "diamond")},
+        {board::kGem, boards.RankingText(board::kGem, request.uid)},
+        {board::kLevel, boards.RankingText(board::kLevel, request.uid, board::kLevel)},
+        {board::kPlayCount, boards.RankingText(board::kPlayCount, request.uid)},
+        {board::kScore, boards.RankingText(board::kScore, request.uid, board::kScore)},
+        {board::kWinCount, boards.RankingText(board::kWinCount, request.uid)},
+    };
+    std::size_t size = 0;
+    for (const auto& [name, ranking] : rankings) size += ranking.size() + kEntryBytes;
+    std::string payload = R"({"data":{)";
+    payload.reserve(size + payload.size() + kEnvelopeBytes);
+    for (const auto& [name, ranking] : rankings)
+        payload.append(payload.back() == '{' ? "\"" : ",\"").append(name).append("\":").append(ranking);
+    return payload.append("}}");
 }
 
 json RandomUsers(Request& request) {

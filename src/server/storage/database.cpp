@@ -145,6 +145,12 @@ void Database::Define(const char* name, int arity, Procedure procedure) {
                                      nullptr, nullptr, nullptr));
 }
 
+void Database::OnRollback(std::function<void()> undone) {
+    undone_ = std::move(undone);
+    sqlite3_rollback_hook(
+        connection_.get(), [](void* self) { static_cast<Database*>(self)->undone_(); }, this);
+}
+
 void Database::FitCache() {
     const std::int64_t pages = Integer("PRAGMA page_count").value_or(0);
     if (pages <= cachedPages_) return;

@@ -51,6 +51,8 @@ public:
 
     /// Lets this connection's statements call `name` with `arity` arguments, which gives NULL.
     void Define(const char* name, int arity, Procedure procedure);
+    /// Called whenever a transaction is undone; it must not use the database.
+    void OnRollback(std::function<void()> undone);
     /// Counts the transactions begun on this connection, the one that is open included.
     std::uint64_t TransactionNumber() const { return transactions_; }
 
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<sqlite3, Release> connection_;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
     std::map<std::string, std::unique_ptr<Procedure>> procedures_;
+    std::function<void()> undone_;
     std::uint64_t transactions_ = 0;
     std::int64_t cachedPages_ = 0;
 };

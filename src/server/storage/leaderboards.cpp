@@ -15,6 +15,9 @@ using nlohmann::json;
 
 /// Event boards are daily, so old ones are let go of by starting afresh now and then.
 constexpr std::size_t kMostKeptBoards = 16;
+/// The values of all boards of a million players, in 64 MiB.
+constexpr std::size_t kMostKeptValues = std::size_t{1} << 23U;
+constexpr double kNone = -1;
 
 double Number(const Database::Value& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
@@ -44,11 +47,11 @@ std::string_view Text(const Database::Value& value) {
 /// Whatever a row of a list shows: the profile's tables, and every board that it names.
 constexpr Sql kTriggers[] = {
     "CREATE TEMP TRIGGER standing_entered AFTER INSERT ON main.standings BEGIN"
-    " SELECT leaderboard_moved(new.board, new.uid, new.value); END",
+    " SELECT leaderboard_moved(new.board, new.uid, -1, new.value); END",
     "CREATE TEMP TRIGGER standing_moved AFTER UPDATE ON main.standings BEGIN"
-    " SELECT leaderboard_moved(new.board, new.uid, new.value); END",
+    " SELECT leaderboard_moved(old.board, old.uid, old.value, -1), leaderboard_moved(new.board, new.uid, -1, new.value); END",
     "CREATE TEMP TRIGGER standing_left AFTER DELETE ON main.standings BEGIN"
-    " SELECT leaderboard_touched(old.uid); END",
+    " SELECT leaderboard_moved(old.board, old.uid, old.value, -1); END",
     "CREATE TEMP TRIGGER account_changed AFTER UPDATE ON main.accounts BEGIN"
     " SELECT leaderboard_touched(new.uid); END",
     "CREATE TEMP TRIGGER building_raised AFTER INSERT ON main.buildings BEGIN"
@@ -62,9 +65,10 @@ constexpr Sql kTriggers[] = {
 }  // namespace
 
 Leaderboards::Leaderboards(Database& db) : db_(db) {
-    db_.Define("leaderboard_moved", 3, [this](std::span<const Database::Value> arguments) {
-        Moved(Text(arguments[0]), Account(arguments[1]), Number(arguments[2]));
+    db_.Define("leaderboard_moved", 4, [this](std::span<const Database::Value> arguments) {
+        Moved(Text(arguments[0]), Account(arguments[1]), Number(arguments[2]), Number(arguments[3]));
     });
+    db_.OnRollback([this] { Undone(); });
     db_.Define("leaderboard_touched", 1,
                [this](std::span<const Database::Value> arguments) { Touched(Account(arguments[0])); });
     for (const Sql trigger : kTriggers) db_.Run(trigger);
@@ -105,22 +109,68 @@ Leaderboards::Top& Leaderboards::TopOf(std::string_view board) {
 std::int64_t Leaderboards::RankOf(const Top& top, std::string_view board, Uid uid, double value) {
     const auto row = std::ranges::find(top.uids, uid);
     if (row != top.uids.end()) return row - top.uids.begin() + 1;
-    return std::max<std::int64_t>(CountAbove(db_, board, value), kRankingRows) + 1;
+    const std::int64_t band = Band(value);
+    const std::vector<double>& values = ValuesOf(board, band);
+    const std::int64_t above = CountInBandsAbove(db_, board, band) + (values.end() - std::ranges::upper_bound(values, value));
+    return std::max<std::int64_t>(above, kRankingRows) + 1;
 }
 
-void Leaderboards::Moved(std::string_view board, Uid uid, double value) {
+const std::vector<double>& Leaderboards::ValuesOf(std::string_view board, std::int64_t band) {
+    BandKey key(board, band);
+    if (const auto kept = bands_.find(key); kept != bands_.end()) return kept->second;
+    std::vector<double> values = ValuesInBand(db_, board, band);
+    if (keptValues_ + values.size() > kMostKeptValues) {
+        bands_.clear();
+        keptValues_ = 0;
+    }
+    keptValues_ += values.size();
+    if (changedIn_ == db_.TransactionNumber()) changedBands_.push_back(key);
+    return bands_.emplace(std::move(key), std::move(values)).first->second;
+}
+
+void Leaderboards::Moved(std::string_view board, Uid uid, double before, double after) {
     Touched(uid);
+    if (before != kNone) Shift(board, before, false);
+    if (after == kNone) return;
+    Shift(board, after, true);
     const auto kept = tops_.find(board);
     if (kept == tops_.end()) return;
     const Top& top = kept->second;
-    const bool enters = std::ssize(top.uids) < kRankingRows || value > top.lowest ||
-                        (value == top.lowest && uid < top.uids.back());
+    const bool enters = std::ssize(top.uids) < kRankingRows || after > top.lowest ||
+                        (after == top.lowest && uid < top.uids.back());
     if (enters) tops_.erase(kept);
 }
 
+void Leaderboards::Shift(std::string_view board, double value, bool enters) {
+    const auto kept = bands_.find(BandKey(board, Band(value)));
+    if (kept == bands_.end()) return;
+    changedBands_.push_back(kept->first);
+    std::vector<double>& values = kept->second;
+    if (enters) {
+        values.insert(std::ranges::upper_bound(values, value), value);
+        ++keptValues_;
+    } else if (const auto at = std::ranges::lower_bound(values, value); at != values.end() && *at == value) {
+        values.erase(at);
+        --keptValues_;
+    }
+}
+
 void Leaderboards::Touched(Uid uid) {
+    if (changedIn_ != db_.TransactionNumber()) changedBands_.clear();
     changedIn_ = db_.TransactionNumber();
     std::erase_if(tops_, [uid](const auto& kept) { return std::ranges::count(kept.second.uids, uid) > 0; });
+}
+
+// The lists that a change dropped stay dropped, which costs only a reading.
+void Leaderboards::Undone() {
+    if (changedIn_ != db_.TransactionNumber()) return;
+    for (const BandKey& key : changedBands_) {
+        if (const auto kept = bands_.find(key); kept != bands_.end()) {
+            keptValues_ -= kept->second.size();
+            bands_.erase(kept);
+        }
+    }
+    changedBands_.clear();
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -12,8 +13,9 @@
 
 namespace server {
 
-/// The best of each board, kept from one request to the next. Triggers tell it of every change that
-/// could show in a list, so it must be the only writer of its database.
+/// The best of each board, and the values of the bands that ranks have been counted in, kept from one
+/// request to the next. Triggers tell it of every change that could show in them, so it must be the
+/// only writer of its database.
 class Leaderboards {
 public:
     explicit Leaderboards(Database& db);
@@ -35,18 +37,27 @@ private:
         std::map<std::string, std::string, std::less<>> texts;
     };
 
+    using BandKey = std::pair<std::string, std::int64_t>;
+
     Top& TopOf(std::string_view board);
     std::int64_t RankOf(const Top& top, std::string_view board, Uid uid, double value);
-    /// The account's value on the board has changed.
-    void Moved(std::string_view board, Uid uid, double value);
+    const std::vector<double>& ValuesOf(std::string_view board, std::int64_t band);
+    /// The account's value on the board has changed; a negative one stands for none.
+    void Moved(std::string_view board, Uid uid, double before, double after);
+    void Shift(std::string_view board, double value, bool enters);
     /// Something of the account that its row shows has changed.
     void Touched(Uid uid);
+    void Undone();
 
     Database& db_;
     std::map<std::string, Top, std::less<>> tops_;
+    std::map<BandKey, std::vector<double>> bands_;
+    std::size_t keptValues_ = 0;
     /// A list that is read in this transaction after a change is not kept.
     std::uint64_t changedIn_ = 0;
     Top unkept_;
+    /// The bands that have changed in this transaction, to be read again should it be undone.
+    std::vector<BandKey> changedBands_;
 };
 
 }  // namespace server

@@ -12,19 +12,6 @@ using nlohmann::json;
 
 constexpr int kBandShift = 47;
 
-/// The exponent and five leading bits of a value: its order is kept, and a band is 3 % wide at most.
-std::int64_t Band(double value) {
-    return std::bit_cast<std::int64_t>(std::abs(value)) >> kBandShift;
-}
-
-/// Whether the value lies in the upper half of its band, where fewer stand above it than below.
-bool InUpperHalf(double value) {
-    const std::int64_t band = Band(value);
-    const double low = std::bit_cast<double>(band << kBandShift);
-    const double high = std::bit_cast<double>((band + 1) << kBandShift);
-    return value - low > high - value;
-}
-
 json ProfilesFrom(Database& db, Uid first, Uid last, Uid self, int count) {
     return db.Rows(
         "SELECT p.* FROM standings AS s CROSS JOIN profiles AS p USING (uid)"
@@ -33,6 +20,11 @@ json ProfilesFrom(Database& db, Uid first, Uid last, Uid self, int count) {
 }
 
 }  // namespace
+
+/// The exponent and five leading bits of a value: its order is kept, and a band is 3 % wide at most.
+std::int64_t Band(double value) {
+    return std::bit_cast<std::int64_t>(std::abs(value)) >> kBandShift;
+}
 
 void SetStanding(Database& db, std::string_view board, Uid uid, double value) {
     db.Run("INSERT INTO standings VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET value = ?3, band = ?4",
@@ -56,14 +48,17 @@ json BestProfiles(Database& db, std::string_view board) {
         {board, kRankingRows});
 }
 
-// The bands above are summed, and the value's own band is counted from its nearer end.
-std::int64_t CountAbove(Database& db, std::string_view board, double value) {
-    return *db.Integer(
-        "SELECT (SELECT ifnull(sum(players), 0) FROM bands WHERE board = ?1 AND band > ?2) + CASE WHEN ?4"
-        " THEN (SELECT count(*) FROM standings WHERE board = ?1 AND band = ?2 AND value > ?3)"
-        " ELSE (SELECT players FROM bands WHERE board = ?1 AND band = ?2)"
-        "    - (SELECT count(*) FROM standings WHERE board = ?1 AND band = ?2 AND value <= ?3) END",
-        {board, Band(value), value, std::int64_t{InUpperHalf(value)}});
+std::int64_t CountInBandsAbove(Database& db, std::string_view board, std::int64_t band) {
+    return *db.Integer("SELECT ifnull(sum(players), 0) FROM bands WHERE board = ? AND band > ?", {board, band});
+}
+
+std::vector<double> ValuesInBand(Database& db, std::string_view board, std::int64_t band) {
+    const json rows = db.Rows(
+        "SELECT value FROM standings WHERE board = ? AND band = ? ORDER BY band DESC, value DESC", {board, band});
+    std::vector<double> values;
+    values.reserve(rows.size());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) values.push_back((*row)["value"].get<double>());
+    return values;
 }
 
 json RandomProfiles(Database& db, Uid self, int count, std::uint64_t draw) {
