@@ -83,7 +83,8 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
     std::unique_lock lock(databaseMutex_);
     const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
     std::string payload =
-        Perform(action, {*database_, *leaderboards_, options_, fields, now, random_(), version}, form["token"], arrival);
+        Perform(action, {*database_, *leaderboards_, options_, fields, now, random_(), version},
+                form["token"], arrival);
     lock.unlock();
     return Envelope(true, std::move(payload));
 } catch (const Refusal& refusal) {

@@ -93,7 +93,8 @@ struct Standings {
         std::vector<const Row*> order;
         for (const Row& row : rows) order.push_back(&row);
         std::ranges::sort(order, [](const Row* a, const Row* b) {
-            return std::pair(-a->coins, std::stoi(a->player.id)) < std::pair(-b->coins, std::stoi(b->player.id));
+            return std::pair(-a->coins, std::stoi(a->player.id)) <
+                   std::pair(-b->coins, std::stoi(b->player.id));
         });
         return order;
     }
@@ -116,7 +117,8 @@ TEST_F(Rankings, KeptListsAndOwnRanksFollowEveryChange) {
             case 0: mover.coins = 1000 + static_cast<int>(random() % 40); break;
             case 1: mover.coins = 0; break;
             case 2: mover.level = static_cast<int>(random() % 9); break;
-            case 3: Call(mover.player, "user_set_name", {{"name", mover.name = "Mover" + std::to_string(round)}});
+            case 3:
+                Call(mover.player, "user_set_name", {{"name", mover.name = "Mover" + std::to_string(round)}});
         }
         Upload(mover.player, {{"coin", mover.coins}, {"title_level", mover.level}});
 
@@ -132,7 +134,8 @@ TEST_F(Rankings, KeptListsAndOwnRanksFollowEveryChange) {
             EXPECT_EQ(row["title_level"], order[place]->level);
         }
         const auto place = std::ranges::find(order, &caller) - order.begin();
-        const auto above = std::ranges::count_if(order, [&](const auto* row) { return row->coins > caller.coins; });
+        const auto above =
+            std::ranges::count_if(order, [&](const auto* row) { return row->coins > caller.coins; });
         EXPECT_EQ(data["coin"]["rank"], place < 100 ? place + 1 : std::max<long>(above, 100) + 1);
         EXPECT_EQ(data["coin"]["value"], caller.coins);
     }

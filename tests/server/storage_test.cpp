@@ -46,7 +46,8 @@ TEST(Leaderboards, ARankBelowTheListForgetsAChangeThatWasUndone) {
     };
     {
         Transaction transaction(db);
-        for (int account = 0; account < 150; ++account) SetStanding(db, board::kCoin, CreateAccount(db), 1000);
+        for (int account = 0; account < 150; ++account)
+            SetStanding(db, board::kCoin, CreateAccount(db), 1000);
         SetStanding(db, board::kCoin, 150, 999);
         transaction.Commit();
     }

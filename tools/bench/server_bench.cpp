@@ -39,8 +39,10 @@ public:
     explicit Crowd(int accounts)
         : file_(std::filesystem::temp_directory_path() / ("pomquill-" + protocol::RandomHex(8) + ".db")) {
         server::Database db(file_);
-        // One transaction, with room for all of it in memory, keeps a million accounts to seconds.
+        // One transaction, with room for all of it in memory, and no checks of references that hold by
+        // construction, which would cost a tenth of the time.
         db.Run("PRAGMA cache_size = -2000000");
+        db.Run("PRAGMA foreign_keys = OFF");
         server::Transaction transaction(db);
         for (server::Uid uid = 1; uid <= accounts; ++uid) {
             db.Run("INSERT INTO accounts (uid, name, invite_code) VALUES (?, ?, ?)",

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "protocol/json_text.h"
-
 #include "server/storage/standings.h"
 
 namespace server {
@@ -49,7 +48,8 @@ constexpr Sql kTriggers[] = {
     "CREATE TEMP TRIGGER standing_entered AFTER INSERT ON main.standings BEGIN"
     " SELECT leaderboard_moved(new.board, new.uid, -1, new.value); END",
     "CREATE TEMP TRIGGER standing_moved AFTER UPDATE ON main.standings BEGIN"
-    " SELECT leaderboard_moved(old.board, old.uid, old.value, -1), leaderboard_moved(new.board, new.uid, -1, new.value); END",
+    " SELECT leaderboard_moved(old.board, old.uid, old.value, -1), leaderboard_moved(new.board, new.uid, -1, "
+    "new.value); END",
     "CREATE TEMP TRIGGER standing_left AFTER DELETE ON main.standings BEGIN"
     " SELECT leaderboard_moved(old.board, old.uid, old.value, -1); END",
     "CREATE TEMP TRIGGER account_changed AFTER UPDATE ON main.accounts BEGIN"
@@ -111,7 +111,8 @@ std::int64_t Leaderboards::RankOf(const Top& top, std::string_view board, Uid ui
     if (row != top.uids.end()) return row - top.uids.begin() + 1;
     const std::int64_t band = Band(value);
     const std::vector<double>& values = ValuesOf(board, band);
-    const std::int64_t above = CountInBandsAbove(db_, board, band) + (values.end() - std::ranges::upper_bound(values, value));
+    const std::int64_t above =
+        CountInBandsAbove(db_, board, band) + (values.end() - std::ranges::upper_bound(values, value));
     return std::max<std::int64_t>(above, kRankingRows) + 1;
 }
 

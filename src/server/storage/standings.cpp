@@ -49,12 +49,14 @@ json BestProfiles(Database& db, std::string_view board) {
 }
 
 std::int64_t CountInBandsAbove(Database& db, std::string_view board, std::int64_t band) {
-    return *db.Integer("SELECT ifnull(sum(players), 0) FROM bands WHERE board = ? AND band > ?", {board, band});
+    return *db.Integer("SELECT ifnull(sum(players), 0) FROM bands WHERE board = ? AND band > ?",
+                       {board, band});
 }
 
 std::vector<double> ValuesInBand(Database& db, std::string_view board, std::int64_t band) {
-    const json rows = db.Rows(
-        "SELECT value FROM standings WHERE board = ? AND band = ? ORDER BY band DESC, value DESC", {board, band});
+    const json rows =
+        db.Rows("SELECT value FROM standings WHERE board = ? AND band = ? ORDER BY band DESC, value DESC",
+                {board, band});
     std::vector<double> values;
     values.reserve(rows.size());
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) values.push_back((*row)["value"].get<double>());

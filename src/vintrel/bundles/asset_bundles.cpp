@@ -89,18 +89,17 @@ void AssetBundles::DownloadFrom(const Entries& wanted, std::size_t index, int fa
     cache_.Fetch(
         wanted[index],
         [this, wanted, index, failures](const AssetBundlePtr& bundle, const std::string& error) {
-                     if (bundle) {
-                         if (assetBundleList_.size() <= index)
-                             assetBundleList_.resize(index + 1, wanted[index]);
-                         std::copy_n(wanted.begin(), index + 1, assetBundleList_.begin());
-                         DownloadFrom(wanted, index + 1, 0);
-                     } else if (failures < kRetries) {
-                         DownloadFrom(wanted, index, failures + 1);
-                     } else {
-                         runtime_.DebugLog(fmt::format("The package {} could not be downloaded: {}",
-                                                       KeyOf(wanted[index]), error));
-                         assetBundlePack_.callFailed(ERROR_CODE_ACCESS_FAILED);
-                     }
+            if (bundle) {
+                if (assetBundleList_.size() <= index) assetBundleList_.resize(index + 1, wanted[index]);
+                std::copy_n(wanted.begin(), index + 1, assetBundleList_.begin());
+                DownloadFrom(wanted, index + 1, 0);
+            } else if (failures < kRetries) {
+                DownloadFrom(wanted, index, failures + 1);
+            } else {
+                runtime_.DebugLog(
+                    fmt::format("The package {} could not be downloaded: {}", KeyOf(wanted[index]), error));
+                assetBundlePack_.callFailed(ERROR_CODE_ACCESS_FAILED);
+            }
         },
         [this, count = wanted.size(), index](float progress) { TellProgress(count, index, progress); });
 }
@@ -135,17 +134,18 @@ void AssetBundles::LoadAssetBundleToMemory(const Keys& keys, const Listener& lis
 
 void AssetBundles::LoadFrom(const Entries& wanted, std::size_t index) {
     if (index == wanted.size()) return EndRun();
-    cache_.Fetch(wanted[index],
-                 [this, wanted, index](const AssetBundlePtr& bundle, const std::string& error) {
-                     const std::string key = KeyOf(wanted[index]);
-                     if (bundle) {
-                         assetBundleTable_.emplace(key, bundle);
-                     } else {
-                         runtime_.DebugLog(fmt::format("The package {} could not be loaded: {}", key, error));
-                     }
-                     LoadFrom(wanted, index + 1);
-                 },
-                 [this, count = wanted.size(), index](float progress) { TellProgress(count, index, progress); });
+    cache_.Fetch(
+        wanted[index],
+        [this, wanted, index](const AssetBundlePtr& bundle, const std::string& error) {
+            const std::string key = KeyOf(wanted[index]);
+            if (bundle) {
+                assetBundleTable_.emplace(key, bundle);
+            } else {
+                runtime_.DebugLog(fmt::format("The package {} could not be loaded: {}", key, error));
+            }
+            LoadFrom(wanted, index + 1);
+        },
+        [this, count = wanted.size(), index](float progress) { TellProgress(count, index, progress); });
 }
 
 void AssetBundles::EndRun() {

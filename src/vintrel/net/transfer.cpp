@@ -26,7 +26,8 @@ engine::Routine WatchRoutine(const Runtime* runtime, engine::WebRequestPtr reque
 
 }  // namespace
 
-void Watch(Runtime& runtime, engine::WebRequestPtr request, TransferHandler onEnd, ProgressHandler onProgress) {
+void Watch(Runtime& runtime, engine::WebRequestPtr request, TransferHandler onEnd,
+           ProgressHandler onProgress) {
     runtime.StartRoutine(WatchRoutine(&runtime, std::move(request), std::move(onEnd), std::move(onProgress)));
 }
 

@@ -46,8 +46,9 @@ using HeldRequests = std::shared_ptr<std::vector<std::shared_ptr<engine::WebRequ
 /// Holds every later web request of the device, to be answered by hand.
 HeldRequests HoldRequests(Device& device) {
     auto held = std::make_shared<HeldRequests::element_type>();
-    device.engine->GetWeb().Divert([held](const std::shared_ptr<engine::WebRequest>& request, const std::string&,
-                                          const engine::Form*, const engine::WebLimits&) { held->push_back(request); });
+    device.engine->GetWeb().Divert([held](const std::shared_ptr<engine::WebRequest>& request,
+                                          const std::string&, const engine::Form*,
+                                          const engine::WebLimits&) { held->push_back(request); });
     return held;
 }
 
