@@ -45,8 +45,17 @@ BackendLink::BackendLink(const Configuration& configuration, const engine::Engin
     }
 
     hashKey_ = OwnHashKey(folders.data / "server.key");
+    const std::filesystem::path database = folders.data / "server.db";
+    std::error_code missing;
+    renewed_ = std::filesystem::file_size(database, missing) == 0 || missing;
     server_ = std::make_unique<server::Server>(server::Options{
-        .database = folders.data / "server.db",
+        .database = database,
+        .onSetAside =
+            [this](const std::filesystem::path& aside) {
+                spdlog::warn("The damaged server database is kept as {}", aside.string());
+                setAsideFile_ = aside;
+                renewed_ = true;
+            },
         .hashKey = hashKey_,
         .appKey = configuration.game.appKey,
         .clock = [&clock = engine.GetClock()] { return clock.Now(); },

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/configuration.h"
@@ -29,8 +31,14 @@ public:
     bool IsEmbedded() const { return server_ != nullptr; }
     /// What the client files this backend's records under; the embedded server's port plays no part.
     std::string Name() const { return IsEmbedded() ? "" : url_; }
+    /// The embedded server began with an empty database, so it knows no account of an earlier run.
+    bool IsRenewed() const { return renewed_; }
+    /// Where the embedded server's damaged database was put on starting.
+    const std::optional<std::filesystem::path>& SetAsideFile() const { return setAsideFile_; }
 
 private:
+    bool renewed_ = false;
+    std::optional<std::filesystem::path> setAsideFile_;
     std::string url_;
     std::string hashKey_;
     std::unique_ptr<server::Server> server_;

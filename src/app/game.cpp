@@ -10,11 +10,15 @@ Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
     : engine_(setup),
       backend_(configuration, engine_),
       host_(engine_, {configuration.host, backend_.IsEmbedded() ? "" : backend_.Url(), backend_.HashKey()}) {
-    vintrel::Vintrel::Create(engine_,
-                             {.host = &host_, .baseAddress = backend_.Url(), .backendName = backend_.Name()});
+    vintrel::Vintrel::Create(engine_, {.host = &host_,
+                                       .baseAddress = backend_.Url(),
+                                       .backendName = backend_.Name(),
+                                       .backendRenewed = backend_.IsRenewed()});
 
     game::GameConfig config = configuration.game;
     config.projectHashKey = backend_.HashKey();
+    config.settingsLost = host_.FoundIdentityAgain();
+    config.serverSetAside = backend_.SetAsideFile().has_value();
     hub_ = std::make_unique<game::GameManager>(engine_, std::move(config));
 }
 

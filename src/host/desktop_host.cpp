@@ -167,6 +167,10 @@ void DesktopHost::LogoutGPGS() {
     services_->identity.SignOut();
 }
 
+bool DesktopHost::FoundIdentityAgain() const {
+    return services_->identity.FoundAgain();
+}
+
 bool DesktopHost::IsLoginGPGS() {
     return services_->identity.SignedIn();
 }

@@ -27,6 +27,8 @@ public:
     ~DesktopHost() override;
 
     void SetConduct(const Conduct& conduct);
+    /// The settings store had lost who this installation is, and the ids' own file gave it back.
+    bool FoundIdentityAgain() const;
     /// Whether one of its panels is on screen or about to be.
     bool ShowsPanel() const;
 

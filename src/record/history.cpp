@@ -1,7 +1,6 @@
 #include "record/history.h"
 
 #include <algorithm>
-#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +28,7 @@ void AddToHistory(GameSave& save, const GameHistory& game) {
 }
 
 std::vector<GameHistory> ReadHistory(const GameSave& save) {
-    // Walking the ring backwards from the newest slot keeps games of the same second in order.
+    // The ring's order is the order of play; the dates are not, once the clock has been set back.
     std::vector<GameHistory> games;
     for (int age = 1; age <= kHistorySlots; ++age) {
         const std::string& slot =
@@ -42,7 +41,6 @@ std::vector<GameHistory> ReadHistory(const GameSave& save) {
                          .DidWin = LoadBool(Member(entry, "DidWin"), false),
                          .Result = LoadDouble(Member(entry, "Result"), 0)});
     }
-    std::ranges::stable_sort(games, std::greater{}, &GameHistory::Date);
     return games;
 }
 

@@ -61,12 +61,24 @@ std::string Envelope(bool result, std::string payload) {
     return payload.append(result ? R"(,"result":true})" : R"(,"result":false})");
 }
 
+/// The database of the options, set aside and begun anew when it is damaged and the options allow it.
+std::unique_ptr<Database> OpenDatabase(const Options& options) {
+    const bool renewable = options.onSetAside && options.database != ":memory:";
+    try {
+        return std::make_unique<Database>(options.database, renewable);
+    } catch (const DamagedDatabase&) {
+        if (!renewable) throw;
+    }
+    options.onSetAside(Database::SetAside(options.database));
+    return std::make_unique<Database>(options.database, true);
+}
+
 }  // namespace
 
 Backend::Backend(Options options)
     : options_(std::move(options)), random_(options_.clock().time_since_epoch().count()) {
     if (options_.hashKey.empty()) throw std::runtime_error("no hash key is set");
-    database_ = std::make_unique<Database>(options_.database);
+    database_ = OpenDatabase(options_);
     leaderboards_ = std::make_unique<Leaderboards>(*database_);
 }
 

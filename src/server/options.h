@@ -32,6 +32,10 @@ struct Bundle {
 struct Options {
     /// Created when missing. ":memory:" keeps nothing.
     std::filesystem::path database;
+    /// For a server of one player, whose client can fill a new database again: a database found damaged
+    /// at start is renamed aside, this is told the new name, and a new one is begun. Without it, damage
+    /// stops the start.
+    std::function<void(const std::filesystem::path&)> onSetAside;
     /// Signs every request; must not be empty.
     std::string hashKey;
     std::string appKey = protocol::kDefaultAppKey;

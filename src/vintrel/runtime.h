@@ -23,6 +23,9 @@ struct Setup {
     std::string backendName;
     /// Put before an application id to give its store page when there is no host.
     std::string storePageAddress;
+    /// The backend has begun anew and knows no account of an earlier run, so a token that the record
+    /// holds is worthless there.
+    bool backendRenewed = false;
 };
 
 /// The ground that every subject of the client stands on: the scene component that runs its

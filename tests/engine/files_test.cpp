@@ -1,14 +1,34 @@
 #include "engine/storage/files.h"
 
 #include <cstdlib>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/core/errors.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/temporary_folder.h"
+
+namespace {
+
+/// What the program has flushed to the disk, by the path of each descriptor at the time.
+std::set<std::filesystem::path>& Flushed() {
+    static std::set<std::filesystem::path> paths;
+    return paths;
+}
+
+}  // namespace
+
+// Stands in for the C library's, so that a test sees what reached the disk and when.
+extern "C" int fsync(int descriptor) {
+    std::error_code error;
+    Flushed().insert(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error));
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace engine {
 namespace {
@@ -32,6 +52,14 @@ TEST(Files, AreReplacedWholeAndReadWithinABound) {
 
     ASSERT_TRUE(WriteFile(UnusedPath(file), ""));
     EXPECT_EQ(UnusedPath(file).filename(), "share-3.png");
+}
+
+// After a power cut, a file that was renamed into place is there only if its folder reached the disk.
+TEST(Files, AreOnTheDiskWithTheirNameWhenWritten) {
+    const TemporaryFolder folder;
+    Flushed().clear();
+    ASSERT_TRUE(WriteFile(folder.Path() / "server.key", "key"));
+    EXPECT_TRUE(Flushed().contains(fs::canonical(folder.Path())));
 }
 
 TEST(Folders, FollowTheXdgRules) {

@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/temporary_folder.h"
+#include "support/outside_reader.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,15 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideUntouched) {
         EXPECT_TRUE(settings.SetInt("fresh", 1));
     }
     for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(ReadFile(kept[i]), damages.at(i));
+}
+
+TEST_F(SettingsTest, WaitsForAnotherProgramThatHoldsTheFile) {
+    Settings(file).SetInt("coins", 5);
+    const testing::OutsideReader reader(file, std::chrono::seconds(1));
+    Settings settings(file);
+    EXPECT_FALSE(settings.SetAsideFile());
+    EXPECT_EQ(settings.GetInt("coins"), 5);
+    EXPECT_TRUE(settings.SetInt("coins", 6));
 }
 
 std::string SaveNumber(int number) {

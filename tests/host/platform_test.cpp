@@ -1,4 +1,5 @@
 #include "engine/storage/files.h"
+#include "engine/storage/settings.h"
 #include "host/services/journal.h"
 #include "host_fixture.h"
 #include "server/server.h"
@@ -31,6 +32,20 @@ TEST_F(PlatformTest, SignsInWithOnePrivateIdForEachInstallation) {
 
     engine::testing::TestEngine elsewhere;
     EXPECT_NE(DesktopHost(*elsewhere, {}).GetIMEI(), host->GetIMEI());
+}
+
+TEST_F(PlatformTest, ItsIdsOutliveTheSettingsStore) {
+    host->LoginGPGS(kReply, kFailure);
+    const std::string first = Answers().at(0);
+    EXPECT_FALSE(host->FoundIdentityAgain());
+    const std::string device = host->GetIMEI();
+
+    for (const char* key : {"host.deviceId", "host.playerId"}) engine->GetSettings().DeleteKey(key);
+    Restart();
+    host->LoginGPGS(kReply, kFailure);
+    EXPECT_EQ(Answers().at(0), first);
+    EXPECT_EQ(host->GetIMEI(), device);
+    EXPECT_TRUE(host->FoundIdentityAgain());
 }
 
 TEST_F(PlatformTest, CanBeToldToAnswerLateToFailOrToKeepSilent) {

@@ -1,3 +1,4 @@
+#include "drive/monkey/bad_line.h"
 #include "lobby_journey.h"
 #include "vintrel/vintrel_gamble.h"
 
@@ -40,6 +41,12 @@ TEST_F(ChestJourney, AChestPaysOnceUntilItsTimeHasRunOut) {
 TEST_F(ChestJourney, TheLockedChestSellsTheSubscriptionAndThenEachChestPaysItsOwn) {
     OpenPage();
     player.Tap("Chest_Close_VIP");
+    player.Tap("TestStore/Window/Cancel");
+    Answer("cancelled");
+    player.Wait(1);
+    EXPECT_TRUE(player.Listens(CurrentScene::Chest)) << "turning the offer down stays with the chests";
+
+    player.Tap("Chest_Close_VIP");
     player.Tap("TestStore/Window/Buy");
     Answer("VIP Club");
     EXPECT_EQ(Coins(), 30'000);
@@ -56,6 +63,47 @@ TEST_F(ChestJourney, TheLockedChestSellsTheSubscriptionAndThenEachChestPaysItsOw
     const double vipCoins = Gamble().TreasureRewardVIP();
     EXPECT_GE(vipCoins, 39'000);
     EXPECT_EQ(AfterRestart().Currency, 43'000 + vipCoins);
+}
+
+TEST_F(ChestJourney, AnOpeningThatTheGameQuitBeforeHearingOfIsPaidOnceAtTheNextStart) {
+    OpenPage();
+    TapAtOnce("Chest_Close");
+    EXPECT_EQ(AfterQuittingUnanswered().Currency, 43'000);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+    OpenPage();
+    EXPECT_TRUE(player.Shows("00:29:"));
+}
+
+TEST_F(ChestJourney, ARequestThatNeverReachedTheServerPaysNothingAndTheChestStaysReady) {
+    OpenPage();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Gone;
+    TapAtOnce("Chest_Close");
+    line.Disconnect();
+    EXPECT_EQ(AfterRestart().Currency, 30'000);
+
+    OpenPage();
+    player.Tap("Chest_Close");
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+}
+
+TEST_F(ChestJourney, AnOpeningWhoseAnswerNeverCameIsPaidWhenThePageAsksAgain) {
+    OpenPage();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("Chest_Close");
+    Answer("be opened");
+    line.Disconnect();
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(Coins(), 30'000);
+
+    OpenPage();
+    EXPECT_EQ(Coins(), 43'000);
+    EXPECT_TRUE(player.Shows("00:29:"));
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
 }
 
 TEST_F(ChestJourney, OfflineOrRefusedItSaysSoAndPaysNothing) {

@@ -6,7 +6,9 @@
 #include "drive/player.h"
 #include "drive/steps.h"
 #include "engine/scene/object.h"
+#include "engine/storage/temporary_folder.h"
 #include "game/table/game_over/decisions.h"
+#include "record/calendar.h"
 #include "record/rooms.h"
 
 namespace drive {
@@ -91,6 +93,21 @@ TEST_F(GameOverJourney, ALossCanBeSharedAndHalfRedeemedBeforeLeaving) {
     player.WaitFor(CurrentScene::Menu);
     ExpectShown({"29,940"});
     EXPECT_EQ(player.Hub().historyData.at(0).Result, -120);
+}
+
+TEST_F(GameOverJourney, AGameFinishedAfterMidnightCountsForTheNewDay) {
+    player.Save().Daily_Played = 3;
+    Sit(kQuickLoss);
+    const record::Timestamp now = player.Hub().Now();
+    player.Clock().Advance(static_cast<double>(record::LocalMidnight(now, 1) - now + 60));
+    ReadSheet(player);
+    EXPECT_EQ(player.Save().Daily_Played, 1);
+    EXPECT_EQ(player.Save().Daily_Lost, 1);
+
+    DeclineOffer(player);
+    Reply(kAgainAfterLoss, Answer::No);
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Daily_Played, 1);
 }
 
 TEST_F(GameOverJourney, RaisesCompoundUntilTheyAreDropped) {
@@ -214,6 +231,18 @@ TEST(GameOverHostJourney, TheAlertShowsAndAnUnansweredOfferPlaysItself) {
 TEST_F(GameOverJourney, DealtGamesPassTheAudit) {
     EXPECT_EQ(Play(player, 2, 1).rounds, player.Save().Achievement_Played);
     EXPECT_EQ(player.Hub().historyData.size(), 2U);
+}
+
+TEST(PlayReport, ASecondRunOnOneFolderGoesOnFromTheTimeTheFirstEnded) {
+    const engine::TemporaryFolder folder;
+    std::int64_t ended = 0;
+    for (int run = 0; run < 2; ++run) {
+        Player player({.dataFolder = folder.Path()});
+        EXPECT_GE(player.Clock().UnixSeconds(), ended);
+        ReachMenu(player);
+        EXPECT_EQ(Play(player, 1, 1).rounds, 1);
+        ended = player.Clock().UnixSeconds();
+    }
 }
 
 TEST(PlayReport, FailsOnMoreObjectsAndOnMoreMemoryInALongRun) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "app/game.h"
 #include "drive/player.h"
 #include "drive/steps.h"
+#include "engine/net/web.h"
 #include "engine/scene/object.h"
 
 namespace drive {
@@ -25,6 +27,12 @@ protected:
         player.Restart();
         ReachMenu(player);
         return player.Save();
+    }
+
+    /// The record that the next run finds when this one quits as the server answers what was just sent.
+    const record::GameSave& AfterQuittingUnanswered() {
+        EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
+        return AfterRestart();
     }
 
     /// Taps a button of the box, which must say `part`.

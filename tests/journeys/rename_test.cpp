@@ -1,6 +1,9 @@
 #include "drive/crowd.h"
+#include "drive/monkey/bad_line.h"
+#include "drive/store_steps.h"
 #include "game/hub/screens.h"
 #include "lobby_journey.h"
+#include "vintrel/vintrel.h"
 
 namespace drive {
 namespace {
@@ -66,6 +69,63 @@ TEST_F(RenameJourney, ARefusedNameChangesNothing) {
     EXPECT_TRUE(player.CanTap("btn_RenameConfirm"));
     EXPECT_EQ(AfterRestart().PlayerName, before);
     EXPECT_FALSE(player.Save().NameChanged);
+}
+
+TEST_F(RenameJourney, ARenameThatTheGameQuitBeforeHearingOfIsRecordedOnceAtTheNextStart) {
+    player.Save().Diamond = 499;
+    player.Hub().SaveGame();
+    const std::pair<const char*, int> renames[] = {{"Ann", 499}, {"Beatrix", 249}};
+    for (const auto& [name, diamonds] : renames) {
+        OpenDialog();
+        Propose(name);
+        player.WaitForBox();
+        player.Tap("btn_pop_Yes");
+        AfterQuittingUnanswered();
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_EQ(player.Save().PlayerName, name);
+            EXPECT_EQ(player.Save().Diamond, diamonds) << name;
+            EXPECT_TRUE(player.Save().NameChanged);
+            AfterRestart();
+        }
+    }
+}
+
+TEST_F(RenameJourney, ARenameWhoseAnswerNeverCameIsRecordedAtTheNextStart) {
+    OpenDialog();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    Propose("Ann");
+    Answer("is free", "btn_pop_Yes");
+    Answer("could not be changed");
+    line.Disconnect();
+    EXPECT_EQ(AfterRestart().PlayerName, "Ann");
+    EXPECT_TRUE(player.Save().NameChanged);
+}
+
+TEST_F(RenameJourney, TheDiamondsOfARenameOnItsWayAreNotSpentElsewhere) {
+    player.Save().Diamond = 300;
+    player.Save().NameChanged = true;
+    OpenDialog();
+    Propose("Ann");
+    player.Hub().Backend().DEV_EXTRA_LOADING = 30;
+    Answer("for 250 diamonds", "btn_pop_Yes");
+    OpenStorePage(player, "Coin");
+    player.Tap("1/btn_Exchange");
+    player.WaitForBox();
+    EXPECT_TRUE(player.Shows("enough diamonds"));
+
+    // The answer comes while the store asks, and the question is answered after it.
+    player.WaitUntil(
+        "the answer", [&] { return player.Save().PlayerName == "Ann"; }, 40);
+    player.Hub().Backend().DEV_EXTRA_LOADING = 0;
+    Answer("has been changed");
+    player.WaitForBox();
+    player.Tap("btn_pop_Yes");
+    player.Wait(1);
+    EXPECT_EQ(player.Save().Diamond, 50);
+    EXPECT_EQ(AfterRestart().Diamond, 50);
+    EXPECT_EQ(player.Save().Currency, 30'000);
 }
 
 TEST_F(RenameJourney, TheNameThatWasSentIsStored) {

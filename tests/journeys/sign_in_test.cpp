@@ -1,3 +1,5 @@
+#include "drive/monkey/bad_line.h"
+#include "engine/graphics/text_mesh.h"
 #include "lobby_journey.h"
 #include "vintrel/vintrel_gamble.h"
 
@@ -40,6 +42,28 @@ TEST_F(SignInJourney, SevenDaysPayTheirRewards) {
     EXPECT_EQ(FindActive(player.Engine(), "signed_word_").size(), 7U);
 }
 
+TEST_F(SignInJourney, ADayThatTurnsWhileTheGameIsOpenHasItsOwnSignIn) {
+    SignIn(1);
+    EXPECT_TRUE(player.Hub().isSignedInToday);
+    EXPECT_TRUE(FindActive(player.Engine(), "btn_menu_QuestPage/Badge").empty());
+
+    Sleep(1);
+    player.Wait(0.1F);
+    const auto badge = FindActive(player.Engine(), "btn_menu_QuestPage/Badge/Number");
+    ASSERT_EQ(badge.size(), 1U);
+    EXPECT_EQ(badge.front()->Require<engine::TextMesh>().Text(), "1");
+
+    // Leaving the window plans the reminders afresh, among them this evening's.
+    player.Engine().SetFocus(false);
+    const record::Timestamp now = player.Hub().Now();
+    player.Clock().Advance(static_cast<double>(record::LocalHour(now, 0, 19) - now));
+    player.Wait(0.5F);
+    EXPECT_TRUE(player.Shows("daily gift is waiting"));
+    player.Engine().SetFocus(true);
+    SignIn(2);
+    EXPECT_EQ(player.Save().Currency, 80'000);
+}
+
 TEST_F(SignInJourney, AMissedDayStartsTheWeekAgain) {
     SignIn(1);
     Sleep(1);
@@ -58,6 +82,49 @@ TEST_F(SignInJourney, AnAnswerAfterLeavingPaysOnceAndLeavesTheNextScreenAlone) {
     player.Wait(4);
     EXPECT_TRUE(player.Listens(CurrentScene::Level));
     EXPECT_FALSE(player.Shows("Rankings")) << "the menu's dock must not stay behind the next page";
+    EXPECT_EQ(AfterRestart().Diamond, 5);
+}
+
+TEST_F(SignInJourney, ASignInThatTheGameQuitBeforeHearingOfIsPaidOnceAtTheNextStart) {
+    // The next start may come on the same day, or on the next, when the streak shows what was signed.
+    for (const int sleep : {0, 1}) {
+        OpenBoard();
+        const int diamonds = player.Save().Diamond;
+        TapAtOnce("btn_On");
+        player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30));
+        Sleep(sleep);
+        EXPECT_EQ(AfterRestart().Diamond, diamonds + 5) << sleep;
+        EXPECT_EQ(AfterRestart().Diamond, diamonds + 5) << sleep;
+        Sleep(7 - sleep);
+    }
+}
+
+TEST_F(SignInJourney, ASignInWhoseAnswerNeverCameIsPaidWhenTheBoardAsksAgain) {
+    OpenBoard();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("1/btn_On");
+    Answer("went wrong");
+    line.Disconnect();
+    Enter(player, CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Diamond, 0);
+    player.Tap("btn_SignIn");
+    player.WaitUntil("the next screen", [&] { return player.Hub().currentScene != CurrentScene::Menu; });
+    player.Wait(1);
+    EXPECT_EQ(player.Save().Diamond, 5);
+    EXPECT_EQ(AfterRestart().Diamond, 5);
+}
+
+TEST_F(SignInJourney, ASignInThatNeverReachedTheServerPaysNothingAndTodayStaysOpen) {
+    OpenBoard();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Gone;
+    TapAtOnce("btn_On");
+    line.Disconnect();
+    EXPECT_EQ(AfterRestart().Diamond, 0);
+    SignIn(1);
     EXPECT_EQ(AfterRestart().Diamond, 5);
 }
 

@@ -57,6 +57,22 @@ TEST_F(StoreJourney, TwoHundredDiamondsBuyTheNextRoomsMinimum) {
     EXPECT_EQ(save.Achievement_Coin, 50'000);
 }
 
+TEST_F(StoreJourney, YesLooksAtTheBalanceAgain) {
+    const std::pair<const char*, const char*> offers[] = {{"Coin", "1/btn_Exchange"},
+                                                          {"Other", "Item_1/btn_Exchange"}};
+    for (const auto& [page, button] : offers) {
+        Open(page, 200);
+        ScrollAndTap(player, button);
+        player.WaitForBox();
+        player.Save().Diamond = 5;
+        player.Tap("btn_pop_Yes");
+        Answer("enough diamonds");
+        EXPECT_EQ(player.Save().Diamond, 5) << page;
+        EXPECT_EQ(player.Save().Currency, 30'000) << page;
+        EXPECT_EQ(player.Save().expDoubleTime, 0) << page;
+    }
+}
+
 TEST_F(StoreJourney, OneDiamondFewerBuysNothingAndLeadsToTheWaysOfEarning) {
     Open("Coin", 199);
     player.Tap("1/btn_Exchange");

@@ -3,6 +3,7 @@
 #include "drive/player.h"
 #include "drive/steps.h"
 #include "drive/table_steps.h"
+#include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/world.h"
@@ -179,6 +180,18 @@ TEST_F(TableJourney, ThePlayerMayPassOnAPlayButNotOnALead) {
     EXPECT_EQ(Round().SeatToMove(), HandOrder::East);
     EXPECT_EQ(Raised(), "");
     EXPECT_TRUE(IsActive("Centre/South/Pass"));
+}
+
+TEST_F(TableJourney, AButtonHeldWhileTheWindowCancelsTheTouchDoesNothing) {
+    SitUntilTurn({.south = "3a 4a Ad", .east = "3b 9a 9c Ka", .north = "3c 5b", .west = "3d 5c"});
+    PlayCards(player, "3a");
+    ASSERT_TRUE(WaitForTurn(player));
+    player.Engine().GetInput().FingerDown(0, AimAt(player.Engine(), "btn_Pass"));
+    player.Wait(0.1F);
+    player.Engine().GetInput().CancelTouches();
+    player.Wait(0.3F);
+    EXPECT_EQ(Round().SeatToMove(), HandOrder::South);
+    EXPECT_EQ(LookOf("btn_Pass"), "btn_bg_green");
 }
 
 TEST_F(TableJourney, AHandWithoutAPlayCannotBeRaisedAndTheHintPasses) {

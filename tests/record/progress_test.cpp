@@ -24,6 +24,16 @@ TEST(History, TheRingKeepsTheNewestFifty) {
     EXPECT_EQ(games.back().Result, 2);
 }
 
+TEST(History, TheNewestGameComesFirstThoughTheClockWasSetBack) {
+    GameSave save;
+    for (const Timestamp date : {kNoon, kNoon + 60, kNoon - 3600})
+        AddToHistory(save, {.Date = date, .Result = static_cast<double>(date)});
+    const std::vector<GameHistory> games = ReadHistory(save);
+    ASSERT_EQ(games.size(), 3U);
+    EXPECT_EQ(games.front().Date, kNoon - 3600);
+    EXPECT_EQ(games.back().Date, kNoon);
+}
+
 TEST(History, TheRecentRateIsAlwaysOutOfTwenty) {
     std::vector<GameHistory> games(3, {.DidWin = true});
     EXPECT_EQ(RecentWinRate(games), 15.000001F);

@@ -18,7 +18,9 @@ namespace {
 void AddGameOptions(CLI::App& command, drive::PlayerSetup& setup) {
     command.add_option("--seed", setup.seed, "The same seed deals the same cards");
     command.add_option("--locale", setup.locale, "The user's language, such as zh_TW");
-    command.add_option("--data-dir", setup.dataFolder, "Keep the game here, not in a temporary folder");
+    command.add_option(
+        "--data-dir", setup.dataFolder,
+        "Keep the game here, not in a temporary folder; its clock goes on from the last run here");
     const auto resize = [&setup](const std::vector<int>& size) { setup.size = {size[0], size[1]}; };
     command.add_option_function<std::vector<int>>("--size", resize, "WxH")
         ->delimiter('x')

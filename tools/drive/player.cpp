@@ -1,8 +1,10 @@
 #include "drive/player.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ctime>
+#include <iostream>
 
 #include <fmt/core.h>
 
@@ -45,10 +47,28 @@ Player::Player(PlayerSetup setup)
       display_(engine::OpenOffscreen(setup_.size)),
       speaker_(engine::OpenSilentSpeaker()) {
     if (setup_.dataFolder.empty()) setup_.dataFolder = temporary_.emplace().Path();
+    ResumeClock();
     Restart();
 }
 
-Player::~Player() = default;
+Player::~Player() {
+    game_.reset();
+    if (!temporary_ && !engine::WriteFile(ClockFile(), std::to_string(Clock().UnixSeconds()) + '\n'))
+        std::cerr << "pomquill-drive: could not keep the time in " << ClockFile() << '\n';
+}
+
+std::filesystem::path Player::ClockFile() const {
+    return setup_.dataFolder / kClockFile;
+}
+
+void Player::ResumeClock() {
+    const std::optional<std::string> stored = engine::ReadFile(ClockFile());
+    std::int64_t ended = 0;
+    if (!stored || std::from_chars(stored->data(), stored->data() + stored->size(), ended).ec != std::errc())
+        return;
+    const std::int64_t now = Clock().UnixSeconds();
+    if (ended > now) Clock().Advance(static_cast<double>(ended - now));
+}
 
 void Player::Restart() {
     game_.reset();

@@ -42,9 +42,14 @@ struct PlayerSetup {
 
 /// Plays the real game with no display, on a virtual clock that stands still while the server
 /// answers. Whatever cannot be done, and any error that the game logs, is thrown as a Failure.
+///
+/// On a data folder of its own choosing the clock goes on from where the last player on it stopped,
+/// since the record's dates and the server's waiting times must not go back.
 class Player {
 public:
     static constexpr float kFrame = 1.0F / 60;
+    /// In the data folder, the Unix second at which the last player on it stopped.
+    static constexpr const char* kClockFile = "drive-clock.txt";
 
     /// Starts the game, at its splash.
     explicit Player(PlayerSetup setup = {});
@@ -93,6 +98,9 @@ public:
 
 private:
     engine::Vec2 Reach(std::string_view path);
+    std::filesystem::path ClockFile() const;
+    /// Moves the clock on to the time in the clock file, if that is later.
+    void ResumeClock();
 
     PlayerSetup setup_;
     std::optional<engine::TemporaryFolder> temporary_;

@@ -68,14 +68,27 @@ void Draw(const Entry& entry, const Placement& view, DrawList& list) {
     if (brush.GetColor().a > 0) entry.renderer->Draw(brush);
 }
 
+/// What is drawn, from back to front.
+std::vector<Entry> SortedEntries(Engine& engine) {
+    std::vector<Entry> entries;
+    for (const Object* root : engine.GetWorld().Roots()) {
+        Collect(*root, {.area = engine.GetCamera().View()}, entries);
+    }
+    std::ranges::stable_sort(entries, {}, &Entry::rank);
+    return entries;
+}
+
 }  // namespace
+
+std::vector<const Renderer*> DrawOrder(Engine& engine) {
+    std::vector<const Renderer*> renderers;
+    for (const Entry& entry : SortedEntries(engine)) renderers.push_back(entry.renderer);
+    return renderers;
+}
 
 DrawList BuildDrawList(Engine& engine, Size size) {
     const Rect world = engine.GetCamera().View();
-    std::vector<Entry> entries;
-    for (const Object* root : engine.GetWorld().Roots()) Collect(*root, {.area = world}, entries);
-    std::ranges::stable_sort(entries, {}, &Entry::rank);
-
+    const std::vector<Entry> entries = SortedEntries(engine);
     const Vec2 pixels(size);
     const Placement view{pixels / 2.0F, {pixels.x / world.width, 0}, {0, -pixels.y / world.height}};
     DrawList list;

@@ -43,9 +43,19 @@ bool WriteFile(const fs::path& file, std::string_view bytes) {
     if (descriptor < 0) return false;
 
     const bool whole = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-    if (::close(descriptor) == 0 && whole && ::rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (::close(descriptor) == 0 && whole && ::rename(draft.c_str(), file.c_str()) == 0)
+        return SyncFolder(file.parent_path());
     ::unlink(draft.c_str());
     return false;
+}
+
+bool SyncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    // Some file systems cannot flush a folder, and keep its names safe by other means.
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    ::close(descriptor);
+    return synced;
 }
 
 bool CreatePrivateFolder(const fs::path& folder) {

@@ -12,8 +12,12 @@ namespace engine {
 std::optional<std::string> ReadFile(const std::filesystem::path& file,
                                     std::size_t maxBytes = std::size_t{64} << 20U);
 
-/// Replaces the file whole or not at all, readable by its owner alone. Creates its folder.
+/// Replaces the file whole or not at all, readable by its owner alone. Creates its folder. When it
+/// returns true, the file is on the disk under its name.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Puts the names in a folder on the disk, which a rename or a new file needs to survive a power cut.
+[[nodiscard]] bool SyncFolder(const std::filesystem::path& folder);
 
 /// Creates whatever is missing of a folder for its owner alone; what exists keeps its rights.
 [[nodiscard]] bool CreatePrivateFolder(const std::filesystem::path& folder);

@@ -9,6 +9,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Long enough for a backup tool or a look with the sqlite3 command to finish.
+constexpr int kLockWaitMs = 5000;
+
 std::string Column(sqlite3_stmt* row, int index) {
     if (index >= sqlite3_column_count(row)) return {};
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, index));
@@ -28,6 +31,7 @@ SettingsFile::SettingsFile(const fs::path& file) {
     const int opened = sqlite3_open(file.c_str(), &database);
     database_.reset(database);
     if (opened != SQLITE_OK) Fail();
+    sqlite3_busy_timeout(database, kLockWaitMs);
     if (sqlite3_db_readonly(database, "main") == 1) throw Error("it is read-only", false);
 
     // Before anything is written: the journal takes its rights from the file.
@@ -56,6 +60,7 @@ fs::path SettingsFile::SetAside(const fs::path& file) {
             throw Error("it is damaged and cannot be set aside: " + error.message(), true);
         }
     }
+    if (!SyncFolder(file.parent_path())) throw Error("it is damaged and cannot be set aside", true);
     return aside;
 }
 

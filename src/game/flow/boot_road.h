@@ -7,6 +7,9 @@ class GameManager;
 
 void StepBootRoad(GameManager& hub);
 
+/// The server has taken the platform's name for the player's on the first start.
+void OnPlatformNameTaken(GameManager& hub);
+
 /// The backend's answer to the login. A failure, which the backend has explained, starts it again.
 void OnLoginSuccess(GameManager& hub, bool success);
 

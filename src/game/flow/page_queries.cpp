@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "game/flow/left_over_grants.h"
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
 #include "vintrel/vintrel.h"
@@ -98,7 +99,8 @@ void OnPageAnswer(GameManager& hub, CurrentScene screen, bool success) {
     OpenPage(hub);
 }
 
-void Treasure(GameManager& hub) {
+void Treasure(GameManager& hub, bool success) {
+    if (success) SettleLeftOverChest(hub);
     if (hub.IsAt(CurrentScene::Init, State::WaitingForCallBack)) hub.sceneState = State::GettingName;
     OnPageAnswer(hub, CurrentScene::Chest, true);
 }
@@ -106,6 +108,7 @@ void Treasure(GameManager& hub) {
 void RequestSignInSuccess(GameManager& hub, bool success) {
     hub.signInDay = hub.Gamble().SignInContinuous();
     hub.isSignedInToday = hub.Gamble().IsSignInToday();
+    if (success) SettleLeftOverSignIn(hub);
 
     if (!hub.IsAt(CurrentScene::SignIn, State::WaitingForCallBack)) {
         if (hub.IsAt(CurrentScene::Menu, State::WaitingForSignIn)) hub.sceneState = State::Initialization;

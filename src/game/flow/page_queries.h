@@ -17,10 +17,11 @@ void SendPageQuery(GameManager& hub);
 /// The answer for the ranking or the friend page.
 void OnPageAnswer(GameManager& hub, CurrentScene screen, bool success);
 
-/// The answer for the chest page or the boot. Both go on with the timers they have, whatever it says.
-void Treasure(GameManager& hub);
+/// The answer for the chest page or the boot. Both go on with the timers they have, whatever it says;
+/// a success settles what an earlier run left unheard.
+void Treasure(GameManager& hub, bool success);
 
-/// The answer for the sign-in board or the menu.
+/// The answer for the sign-in board or the menu. A success settles what an earlier run left unheard.
 void RequestSignInSuccess(GameManager& hub, bool success);
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/flow/version_control.h"
 #include "game/hub/advertisements.h"
 #include "game/hub/game_manager.h"
+#include "game/hub/new_day.h"
 #include "game/hub/notifications.h"
 #include "game/hub/texture_loading.h"
 #include "vintrel/vintrel.h"
@@ -50,7 +51,8 @@ void SceneControl::Awake() {
 
 void SceneControl::ExposeAnswers() {
     Expose<bool>("OnLoginSuccess", [this](bool ok) { OnLoginSuccess(hub_, ok); });
-    Expose("Treasure", [this] { Treasure(hub_); });
+    Expose<bool>("Treasure", [this](bool ok) { Treasure(hub_, ok); });
+    Expose("OnPlatformNameTaken", [this] { OnPlatformNameTaken(hub_); });
     Expose<bool>("RequestSignInSuccess", [this](bool ok) { RequestSignInSuccess(hub_, ok); });
     Expose<bool>("RequestLeaderboardsSuccess",
                  [this](bool ok) { OnPageAnswer(hub_, CurrentScene::Leaderboard, ok); });
@@ -79,6 +81,8 @@ void SceneControl::Start() {
 
 void SceneControl::Update() {
     DebugMode();
+    // Before the table's step, which may count a game.
+    if (hub_.bootupComplete && TurnDay(hub_)) hub_.screens.menu->UpdateIcons();
     Touch();
     if (GetEngine().GetInput().BackPressed()) BackButton(hub_);
     if (hub_.currentScene != CurrentScene::Init) hub_.store.OtherPuchaseCheck();

@@ -21,6 +21,12 @@ struct GameConfig {
                                             "played_500", "played_1000", "played_5000", "played_10000"};
     /// The picture address that the platform gives to players without a picture.
     std::string defaultPhotoUrl;
+
+    // What the start found, which the player is told of once the record is read.
+    /// The settings store had lost this installation, and its own file gave it back.
+    bool settingsLost = false;
+    /// The embedded server's damaged database was set aside, and a new one begun.
+    bool serverSetAside = false;
 };
 
 }  // namespace game

@@ -83,7 +83,8 @@ void GameManager::SaveGame() {
     const int failedBefore = failedWrites_;
     backend_.SaveGameData(record::EncodeSave(gameSave));
     if (failedWrites_ == failedBefore) writeFailureTold_ = false;
-    gamble_.UploadGambleData({}, StandingOf(gameSave));
+    if (!engine_.GetSettings().GetBool(kServerGameWantedKey))
+        gamble_.UploadGambleData({}, StandingOf(gameSave));
 }
 
 void GameManager::OnWriteFailure(const std::string& reason) {

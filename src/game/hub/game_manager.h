@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/texture.h"
 #include "game/hub/game_config.h"
+#include "game/hub/grants.h"
 #include "game/hub/messages.h"
 #include "game/hub/registry.h"
 #include "game/hub/sounds.h"
@@ -34,6 +35,10 @@ class IGambleBehavior;
 
 /// The stored setting that holds the language code.
 inline constexpr const char* kLanguageKey = "Language";
+/// The stored setting that is true while the record holds a new game begun in place of an unreadable
+/// one, and the server's copy of the old game has still to be weighed against it. Until then nothing
+/// is uploaded, so that the copy survives.
+inline constexpr const char* kServerGameWantedKey = "ServerGameWanted";
 /// Exposed by any component that wants to hear of a change of language.
 inline constexpr const char* kLanguageChanged = "OnLanguageChanged";
 
@@ -138,6 +143,11 @@ public:
     bool firstBootUp = true;
     /// The boot has read the stored record; saving any earlier would replace it with a new player's.
     bool recordLoaded = false;
+    /// The boot has asked the server for its copy of the game.
+    bool serverGameAsked = false;
+    /// The boot kept an unreadable game aside, or took the server's copy in place of the device's.
+    bool gameKeptAside = false;
+    bool gameFromServer = false;
     bool bootupComplete = false;
     /// A hand has been dealt.
     bool hasPlayed = false;
@@ -162,6 +172,7 @@ public:
     TouchRoutes routes;
     Sounds sounds;
     Store store{*this};
+    Grants grants{*this};
 };
 
 /// Asks whether to stay, to quit or to look at the offers.

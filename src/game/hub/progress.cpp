@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "game/hub/game_manager.h"
+#include "game/hub/new_day.h"
 #include "vintrel/vintrel.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void UnlockAchievements(GameManager& hub) {
 }  // namespace
 
 void ReportProgress(GameManager& hub, Achievement kind, double value) {
+    TurnDay(hub);
     record::CountProgress(hub.gameSave, kind, value);
     if (kind == Achievement::Played) {
         GainExperience(hub);

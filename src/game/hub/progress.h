@@ -2,14 +2,16 @@
 
 #include "record/progress.h"
 
-// Nothing here saves the record; the caller does when it has reported everything.
+// Nothing here saves the record, but for the turn of a day; the caller saves when it has reported
+// everything.
 namespace game {
 
 class GameManager;
 
 using record::Achievement;
 
-/// Counts a deed. A game played also gives experience and unlocks the platform's achievements.
+/// Counts a deed, for the day on which it is counted. A game played also gives experience and unlocks
+/// the platform's achievements.
 void ReportProgress(GameManager& hub, Achievement kind, double value);
 
 /// Gives one game's experience, and the next level if that reaches it.

@@ -1,5 +1,7 @@
 #include "game/hub/store.h"
 
+#include <string_view>
+
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
 #include "game/hub/wallet.h"
@@ -30,9 +32,12 @@ Price SplitPrice(const std::string& text) {
 
 void Tell(GameManager& hub, const char* messageKey, int diamonds = 0) {
     const std::string text = Fill(hub.texts.Message(messageKey), "%", record::GroupedNumber(diamonds));
-    hub.messages.Interrupt({.text = text}, [&hub](Answer) {
-        // The chest page learns of a membership only when it opens.
-        if (hub.IsAt(CurrentScene::Chest, State::Listening)) hub.SceneTransition(CurrentScene::Menu);
+    // The chest page learns of a membership only when it opens, so a new one sends the player out of it.
+    // Anything else leaves the chests as they were, and the player where they were.
+    const bool changesChests = std::string_view(messageKey) == kSubscribed;
+    hub.messages.Interrupt({.text = text}, [&hub, changesChests](Answer) {
+        if (changesChests && hub.IsAt(CurrentScene::Chest, State::Listening))
+            hub.SceneTransition(CurrentScene::Menu);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "game/hub/wallet.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "game/hub/game_manager.h"
@@ -39,6 +41,10 @@ void CoinUpdate(GameManager& hub, double value, Save save) {
 void DiamondUpdate(GameManager& hub, int value, Save save) {
     hub.gameSave.Diamond = record::AddSaturating(hub.gameSave.Diamond, value);
     ShowChange(hub, Changed::Diamonds, save);
+}
+
+int SpendableDiamonds(const GameManager& hub) {
+    return std::max(0, hub.gameSave.Diamond - hub.grants.ReservedDiamonds());
 }
 
 void SetCurrency(GameManager& hub, double coins) {

@@ -14,6 +14,9 @@ void CoinUpdate(GameManager& hub, double value, Save save);
 /// The same for diamonds. The caller checks that there are enough to spend.
 void DiamondUpdate(GameManager& hub, int value, Save save);
 
+/// The diamonds that may be spent now: those promised to a rename on its way may not.
+int SpendableDiamonds(const GameManager& hub);
+
 /// Sets the balance, and reports it as a score together with any milestone it has passed.
 void SetCurrency(GameManager& hub, double coins);
 

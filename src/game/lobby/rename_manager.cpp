@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hub/game_manager.h"
+#include "game/hub/grants.h"
 #include "game/hub/wallet.h"
 #include "game/lobby/frame/widgets.h"
 #include "game/lobby/router/navigation.h"
@@ -23,6 +24,14 @@ constexpr BoxKind kChanged{5};
 constexpr BoxKind kSameName{6};
 
 }  // namespace
+
+void RecordRename(GameManager& hub, const std::string& name, int price) {
+    record::GameSave& save = hub.gameSave;
+    // The price was held back from other spending while the answer was on its way; this only guards.
+    DiamondUpdate(hub, -std::min(std::max(price, 0), std::max(save.Diamond, 0)), Save::No);
+    save.NameChanged = true;
+    save.PlayerName = name;
+}
 
 RenameManager::RenameManager(GameManager& hub) : LobbyPage(hub, CurrentScene::Rename) {
     hub.rename_Manager = this;
@@ -90,7 +99,7 @@ Message RenameManager::Question() const {
         return {.text = text("TEXT_NOTICE_FREENAMECHANGE"),
                 .buttons = {BTN_TEXT_NO, BTN_TEXT_YES},
                 .kind = kFreeChange};
-    if (save.Diamond < kRenamePrice)
+    if (SpendableDiamonds(hub_) < kRenamePrice)
         return {.text = text("TEXT_ERROR_DIAMOND"),
                 .buttons = {BTN_TEXT_CLOSE, BTN_TEXT_GOLOOK},
                 .kind = kCannotPayChange};
@@ -103,24 +112,26 @@ Message RenameManager::Question() const {
 void RenameManager::Upload() {
     sentName_ = typedName_;
     SetConfirmEnabled(false);
+    hub_.grants.Expect(Grant::Rename, {{kSentName, sentName_},
+                                       {kChargedDiamonds, hub_.gameSave.NameChanged ? kRenamePrice : 0}});
     hub_.Backend().UploadUserName(sentName_, GetObject(), "RenameSuccess", "RenameFailed");
 }
 
 void RenameManager::RenameSuccess() {
-    record::GameSave& save = hub_.gameSave;
-    // The diamonds may have been spent elsewhere while the answer was on its way.
-    if (save.NameChanged) DiamondUpdate(hub_, -std::min(kRenamePrice, save.Diamond), Save::No);
-    save.NameChanged = true;
-    save.PlayerName = sentName_;
+    const int price = hub_.gameSave.NameChanged ? kRenamePrice : 0;
+    hub_.grants.Settle(Grant::Rename, [&] { RecordRename(hub_, sentName_, price); });
 
     hub_.messages.Interrupt({.text = hub_.texts.Message("TEXT_NOTICE_NAMECHANGESUCCESS"), .kind = kChanged});
     hub_.screens.menu->UpdateText();
-    hub_.SaveGame();
     ShowPrice();
     SetConfirmEnabled(true);
 }
 
 void RenameManager::RenameFailed(int errorCode) {
+    // With no answer the server may have taken the name; the next start asks it.
+    const bool unheard =
+        errorCode == vintrel::ERROR_CODE_TIME_OUT || errorCode == vintrel::ERROR_CODE_ACCESS_FAILED;
+    unheard ? hub_.grants.Unheard(Grant::Rename) : hub_.grants.Forget(Grant::Rename);
     const bool isTaken = errorCode == vintrel::ERROR_CODE_USER_NAME_DUPLICATE;
     hub_.messages.Interrupt(
         {.text = hub_.texts.Message(isTaken ? "TEXT_ERROR_SAMENAME" : "TEXT_ERROR_NAMECHANGEFAILED"),

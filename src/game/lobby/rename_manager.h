@@ -8,6 +8,10 @@
 
 namespace game {
 
+/// Records a name that the backend has accepted, charging `price` diamonds; the free change is used up.
+/// The caller saves.
+void RecordRename(GameManager& hub, const std::string& name, int price);
+
 /// Changes the player's name: free the first time, and paid for only once the backend has accepted it.
 /// The backend's answer is acted on whatever screen it finds the player on.
 class RenameManager final : public LobbyPage<> {

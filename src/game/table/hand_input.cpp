@@ -47,8 +47,9 @@ void HandInput::TouchDetection() {
             case TouchPhase::Began: Press(touch.position); break;
             case TouchPhase::Moved: Slide(touch); break;
             case TouchPhase::Stationary: break;
-            case TouchPhase::Ended:
-            case TouchPhase::Canceled: Release(touch.position); break;
+            case TouchPhase::Ended: Release(touch.position); break;
+            // The window took the finger away; what it rested on does not act.
+            case TouchPhase::Canceled: LetGo(); break;
         }
     }
     buttons_.SetCanPlay(player_.CanPlayHands());

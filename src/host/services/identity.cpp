@@ -1,27 +1,56 @@
 #include "host/services/identity.h"
 
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
 #include "engine/engine.h"
+#include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "protocol/digest.h"
+#include "protocol/json_text.h"
 
 namespace host {
 namespace {
 
 constexpr std::size_t kIdBytes = 16;
+constexpr const char* kDeviceKey = "host.deviceId";
+constexpr const char* kPlayerKey = "host.playerId";
 
-std::string LastingId(engine::Settings& settings, std::string_view key) {
-    if (settings.GetString(key).empty()) settings.SetString(key, protocol::RandomHex(kIdBytes));
-    return settings.GetString(key);
+/// The ids that the file beside the settings store keeps; empty where it has none.
+std::pair<std::string, std::string> ReadIdFile(const std::filesystem::path& file) {
+    const nlohmann::json ids = protocol::ParseJson(engine::ReadFile(file).value_or(""));
+    if (!ids.is_object()) return {};
+    const auto text = [&ids](const char* key) {
+        const auto found = ids.find(key);
+        return found != ids.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    return {text(kDeviceKey), text(kPlayerKey)};
+}
+
+/// The stored id, else the kept one, else a new one.
+std::string Choose(const std::string& stored, const std::string& kept) {
+    if (!stored.empty()) return stored;
+    return kept.empty() ? protocol::RandomHex(kIdBytes) : kept;
 }
 
 }  // namespace
 
 Identity::Identity(Desk& desk) : desk_(desk) {
     engine::Settings& settings = desk.engine.GetSettings();
+    const std::filesystem::path file = desk.engine.GetFolders().data / kIdFile;
+    const auto [keptDevice, keptPlayer] = ReadIdFile(file);
+    foundAgain_ = settings.GetString(kPlayerKey).empty() && !keptPlayer.empty();
+    deviceId_ = Choose(settings.GetString(kDeviceKey), keptDevice);
+    playerId_ = Choose(settings.GetString(kPlayerKey), keptPlayer);
     settings.Together([&] {
-        deviceId_ = LastingId(settings, "host.deviceId");
-        playerId_ = LastingId(settings, "host.playerId");
+        settings.SetString(kDeviceKey, deviceId_);
+        settings.SetString(kPlayerKey, playerId_);
     });
+    if (keptDevice != deviceId_ || keptPlayer != playerId_) {
+        const nlohmann::json ids = {{kDeviceKey, deviceId_}, {kPlayerKey, playerId_}};
+        if (!engine::WriteFile(file, protocol::WriteJson(ids)))
+            spdlog::warn("Could not write {}", file.string());
+    }
 }
 
 void Identity::SignIn(const vintrel::HostReply& success, const vintrel::HostReply& failure) {

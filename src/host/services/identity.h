@@ -6,10 +6,17 @@
 
 namespace host {
 
-/// Who this installation is: two random ids, made on first use and kept in the settings store.
+/// Who this installation is: two random ids, made on first use and kept in the settings store and
+/// in a file of their own beside it, so that the account is found again when the store is lost.
 class Identity {
 public:
+    /// The file in the data folder.
+    static constexpr char kIdFile[] = "installation.json";
+
     explicit Identity(Desk& desk);
+
+    /// The settings store had lost the ids, and the file gave them back.
+    bool FoundAgain() const { return foundAgain_; }
 
     /// Public: it goes with every request.
     const std::string& DeviceId() const { return deviceId_; }
@@ -24,6 +31,7 @@ private:
     /// Secret: it opens the player's account to whoever knows it.
     std::string playerId_;
     bool signedIn_ = false;
+    bool foundAgain_ = false;
 };
 
 }  // namespace host

@@ -17,7 +17,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kBusyTimeoutMs = 2000;
+// Long enough for a backup tool or a look with the sqlite3 command to finish.
+constexpr int kBusyTimeoutMs = 5000;
 /// SQLite's own page cache, which holds the file of a few hundred accounts.
 constexpr std::int64_t kLeastCachedPages = 500;
 /// Room for the file to grow before the cache is widened again.
@@ -29,6 +30,14 @@ constexpr std::int64_t kMemoryShare = 4;
 void CreatePrivately(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor >= 0) close(descriptor);
+}
+
+/// Puts the folder's names on the disk, where a rename must be to survive a power cut.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 int BindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {
@@ -82,7 +91,7 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file) try {
+Database::Database(const std::filesystem::path& file, bool checkWhole) try {
     if (file.empty()) throw std::runtime_error("no file is named");
     if (file != ":memory:") CreatePrivately(file);
     sqlite3* connection = nullptr;
@@ -91,9 +100,18 @@ Database::Database(const std::filesystem::path& file) try {
     connection_.reset(connection);
     Check(status);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    if (checkWhole) {
+        // Closing a file that proves damaged must leave it and its journal as they were found.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (Rows("PRAGMA quick_check") != json::array({{{"quick_check", "ok"}}}))
+            throw DamagedDatabase("it is damaged");
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     PrepareTables();
     FitCache();
+} catch (const DamagedDatabase& error) {
+    throw DamagedDatabase(fmt::format("cannot use the database \"{}\": {}", file.string(), error.what()));
 } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("cannot use the database \"{}\": {}", file.string(), error.what()));
 }
@@ -107,6 +125,21 @@ void Database::PrepareTables() {
     if (Integer("PRAGMA user_version") != kSchemaVersion)
         throw std::runtime_error("it belongs to another program or version");
     transaction.Commit();
+}
+
+std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++number)
+        aside = fmt::format("{}-{}.damaged", file.string(), number);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        std::error_code error;
+        std::filesystem::rename(file.string() + suffix, aside.string() + suffix, error);
+        if (error && error != std::errc::no_such_file_or_directory)
+            throw std::runtime_error(
+                fmt::format("cannot set \"{}\" aside: {}", file.string(), error.message()));
+    }
+    SyncFolder(file.parent_path());
+    return aside;
 }
 
 int Database::Run(Sql sql, Values values) {
@@ -178,7 +211,11 @@ sqlite3_stmt* Database::Bind(Sql sql, Values values) {
 }
 
 void Database::Check(int status) const {
-    if (status != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(connection_.get()));
+    if (status == SQLITE_OK) return;
+    const int primary = status & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        throw DamagedDatabase(sqlite3_errmsg(connection_.get()));
+    throw std::runtime_error(sqlite3_errmsg(connection_.get()));
 }
 
 Transaction::Transaction(Database& db) : db_(db) {

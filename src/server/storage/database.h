@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,7 +30,13 @@ struct Sql {
     const char* text;
 };
 
-/// The backend's SQLite file, for one thread at a time. Every failure throws std::runtime_error.
+/// A file whose content is at fault, rather than the disk or the rights.
+struct DamagedDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The backend's SQLite file, for one thread at a time. Every failure throws std::runtime_error, and
+/// damage found on the way a DamagedDatabase.
 class Database {
 public:
     using Value = std::variant<std::int64_t, double, std::string_view>;
@@ -37,8 +44,12 @@ public:
     /// Told of what a trigger passes it; a NULL argument arrives as 0.
     using Procedure = std::function<void(std::span<const Value> arguments)>;
 
-    /// Creates a missing file, readable by its owner alone, with its tables.
-    explicit Database(const std::filesystem::path& file);
+    /// Creates a missing file, readable by its owner alone, with its tables. `checkWhole` reads every
+    /// page first, so that damage shows now rather than in the middle of some later request.
+    explicit Database(const std::filesystem::path& file, bool checkWhole = false);
+
+    /// Renames a closed file and its journals to a free name beside it, and returns that name.
+    static std::filesystem::path SetAside(const std::filesystem::path& file);
 
     /// Returns how many rows the statement changed.
     int Run(Sql sql, Values values = {});

@@ -65,6 +65,21 @@ void LoginChain::LogoutAndUnbind() {
     if (records_.KeepCopyOfRecord()) records_.ChangeGameFile([](FileData& file) { file = {}; });
 }
 
+void LoginChain::FetchServerGame(OnServerGame onFetched, CallbackOnFailed onFailed) {
+    const ListenPack pack(nullptr, std::move(onFailed));
+    if (!IsBindingLoginID()) return pack.callFailed(ERROR_CODE_IRREGULAR);
+    const nlohmann::json request =
+        pipeline_.NewRequest(action::kUserLoad, {{"value", records_.GameFile().gameID}});
+    pipeline_.Send(request, pack, [this, pack, onFetched = std::move(onFetched)](const Answer& answer) {
+        const Table record(answer.payload.toString("data"), runtime_);
+        if (!answer.ok || !record.IsValid()) return pack.callFailed(ERROR_CODE_IRREGULAR);
+        FileData server;
+        server.toObjectFromNet(record);
+        pack.callSuccess();
+        onFetched(server.gameData, server.gameDataVersion);
+    });
+}
+
 bool LoginChain::IsBindingLoginID() const {
     return !records_.GameFile().gameID.empty();
 }

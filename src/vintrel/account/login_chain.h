@@ -36,6 +36,11 @@ public:
     /// Signs out and starts a new record. The old one stays when no copy of it can be kept.
     void LogoutAndUnbind();
 
+    /// The game data that the server keeps for the bound account, with its version.
+    using OnServerGame = std::function<void(const std::string& gameData, int gameDataVersion)>;
+    /// Asks the server for its copy of the game, and changes nothing. Fails when the record is not bound.
+    void FetchServerGame(OnServerGame onFetched, CallbackOnFailed onFailed);
+
     bool IsBindingLoginID() const;
     bool IsLoginPlatform() const;
     /// Null before the first sign-in; its fields are empty while one is out and after a refusal.

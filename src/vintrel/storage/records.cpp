@@ -26,6 +26,7 @@ Records::Records(Runtime& runtime)
       systemKey_(KeyFor(runtime, "BrisvaneSystem")) {
     loadFile();
     loadSystem();
+    ForgetLostAccount();
 }
 
 void Records::SaveGameData(std::string gameDataStr) {
@@ -121,6 +122,18 @@ void Records::loadFile() {
         }
     }
     runtime_.DebugLog("loadFile " + LogText(gameFile_.toJson()));
+}
+
+void Records::ForgetLostAccount() {
+    if (runtime_.GetSetup().backendRenewed && !gameFile_.gameToken.empty()) {
+        runtime_.DebugLog("The backend has lost the account of this record");
+        gameFile_.gameToken.clear();
+        gameFile_.gameID.clear();
+        uid_ = 0;
+        saveFile();
+        saveSystem();
+    }
+    mustRefillBackend_ = gameFile_.gameToken.empty() && gameFile_.gameData != FileData{}.gameData;
 }
 
 std::filesystem::path Records::getFilePath() const {

@@ -53,6 +53,10 @@ public:
     /// Resets what is stored, but not what is in memory: the next save writes that back.
     void ClearRecordData();
 
+    /// The record holds a game but came without an account, which the login makes anew: the backend
+    /// has nothing of this game until the next upload.
+    bool MustRefillBackend() const { return mustRefillBackend_; }
+
     // For the client's own subjects.
 
     const FileData& GameFile() const { return gameFile_; }
@@ -67,6 +71,8 @@ protected:
 
 private:
     void loadFile();
+    /// Drops what ties the record to an account that its backend has lost, and keeps the game.
+    void ForgetLostAccount();
     void saveFile() const;
     void loadSystem();
     void saveSystem() const;
@@ -82,6 +88,7 @@ private:
     FileData gameFile_;
     int uid_ = 0;
     std::optional<std::string> userName_;
+    bool mustRefillBackend_ = false;
 };
 
 }  // namespace vintrel

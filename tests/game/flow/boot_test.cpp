@@ -52,13 +52,16 @@ TEST_F(BootTest, AnOldRecordIsRefundedOnceEvenIfTheGameStopsHalfWay) {
     EXPECT_EQ(player.Save().CurrencyLevel, 1);
 }
 
-TEST_F(BootTest, AnUnreadableSaveIsKeptAndThePlayerIsTold) {
+TEST_F(BootTest, AnUnreadableSaveIsKeptAndTheServersCopyTakesItsPlace) {
+    for (int game = 0; game < 2; ++game) ReportProgress(Hub(), Achievement::Played, 1);
+    Hub().SaveGame();
     Hub().Backend().SaveGameData(R"(["precious"])");
 
     player.Restart();
     player.WaitForBox();
-    EXPECT_THAT(Reply(), HasSubstr("could not be read"));
+    EXPECT_THAT(Reply(), HasSubstr("brought back from the server"));
     player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Achievement_Played, 2);
     EXPECT_EQ(engine::ReadFile(player.DataFolder() / "unreadable-save.txt"), R"(["precious"])");
 }
 
@@ -74,6 +77,18 @@ TEST(Boot, ThePlatformsNameLosesWholeCharactersOnly) {
     drive::Player player(setup);
     player.WaitFor(CurrentScene::Menu);
     EXPECT_EQ(player.Save().PlayerName, "a一二三四");
+}
+
+TEST(Boot, APlatformNameThatTheServerRefusesGivesWayToTheServersName) {
+    drive::PlayerSetup setup;
+    setup.configuration.host.playerName = "Ann!";
+    drive::Player player(setup);
+    for (int start = 0; start < 2; ++start) {
+        player.WaitFor(CurrentScene::Menu);
+        EXPECT_EQ(player.Save().PlayerName, player.Hub().Backend().GetUserName());
+        EXPECT_THAT(player.Save().PlayerName, testing::StartsWith("Player"));
+        player.Restart();
+    }
 }
 
 TEST(Boot, AChineseDeviceStartsInChinese) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/text_mesh.h"
 #include "flow/flow_fixture.h"
+#include "game/hub/progress.h"
 #include "game/lobby/menu/top_bar.h"
 #include "record/rooms.h"
 
@@ -33,6 +34,13 @@ TEST_F(MenuTest, ANewDayClearsTheDailyCounters) {
     player.Clock().Advance(record::kSecondsPerDay);
     Hub().screens.menu->UpdateIcons();
     EXPECT_EQ(player.Save().Daily_Played, 0);
+
+    // A game that ends in the first moment of a day counts for that day, before any screen has looked.
+    player.Save().Daily_Played = 3;
+    player.Clock().Advance(record::kSecondsPerDay);
+    ReportProgress(Hub(), Achievement::Played, 1);
+    EXPECT_EQ(player.Save().Daily_Played, 1);
+    EXPECT_EQ(player.Save().dailyTime, record::LocalMidnight(Hub().Now()));
 }
 
 TEST_F(MenuTest, TheRoomScreenShowsThePlayersRoomAndItsNeighbours) {

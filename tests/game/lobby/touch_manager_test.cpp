@@ -120,6 +120,22 @@ TEST_F(TouchManagerTest, ASecondFingerSpoilsTheTap) {
     EXPECT_FALSE(LooksPressed());
 }
 
+TEST_F(TouchManagerTest, ACancelledTouchNeitherTapsNorAnswers) {
+    Trace({kOnButton});
+    Input().CancelTouches();
+    player.Wait(0.3F);
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(LooksPressed());
+
+    Hub().messages.Notify("Hello");
+    player.Wait(0.5F);
+    Input().FingerDown(0, drive::AimAt(player.Engine(), "btn_pop_No"));
+    player.Step();
+    Input().CancelTouches();
+    player.Wait(0.3F);
+    EXPECT_TRUE(Hub().messages.Showing());
+}
+
 TEST_F(TouchManagerTest, ABoxThatOpensUnderTheFingerIsNotAnsweredByIt) {
     Trace({kOnButton});
     Hub().messages.Notify("Hello");

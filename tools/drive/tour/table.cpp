@@ -53,6 +53,11 @@ void PictureShows(Tour& tour) {
     player.Tap("btn_Pass");
     tour.Picture("table_gone_out", 1.4F);
 
+    Redeal(player, {.south = "3a Kc", .east = "4c 5d", .north = "5b 2d", .west = "6a 7a"});
+    PlayCards(player, "3a");
+    WaitForTurn(player);
+    tour.Picture("table_last_cards");
+
     Redeal(player,
            {.south = "3a 4b 5c 6d 7a 8b 9c Td Ja Qb Kc Ad 2a", .east = "5a", .north = "5b", .west = "5d"});
     tour.Picture("table_dragon", 2);

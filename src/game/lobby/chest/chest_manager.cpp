@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hub/game_manager.h"
+#include "game/hub/grants.h"
 #include "game/hub/notifications.h"
 #include "game/hub/wallet.h"
 #include "vintrel/vintrel.h"
@@ -49,22 +50,25 @@ double ChestManager::Coins(Kind kind) const {
     return kind == kVip ? hub_.Gamble().TreasureRewardVIP() : hub_.Gamble().TreasureReward();
 }
 
+float ChestManager::Cooldown(Kind kind) const {
+    return kind == kVip ? hub_.Gamble().TreasureCooldownVIP() : hub_.Gamble().TreasureCooldown();
+}
+
 void ChestManager::ShowCooldowns() {
     const std::string prompt = hub_.texts.Other("Chest_Tap");
-    chests_[kNormal].ShowCooldown(hub_.Gamble().TreasureCooldown(), prompt);
-    chests_[kVip].ShowCooldown(hub_.Gamble().TreasureCooldownVIP(),
-                               hub_.isVIP ? prompt : hub_.texts.Other("Chest_Join"));
+    chests_[kNormal].ShowCooldown(Cooldown(kNormal), prompt);
+    chests_[kVip].ShowCooldown(Cooldown(kVip), hub_.isVIP ? prompt : hub_.texts.Other("Chest_Join"));
 }
 
 void ChestManager::OpenChest(Kind kind) {
     if (requested_ || chests_[kind].GetState() != ChestState::CanOpen) return;
     if (!hub_.Backend().HasNetwork()) return ReportFailure();
 
+    const char* type = kind == kVip ? vintrel::Rewards::MEMBER_VIP : vintrel::Rewards::MEMBER_NORMAL;
     requested_ = kind;
+    hub_.grants.Expect(Grant::Chest, {{kChestType, type}});
     hub_.LoadingAnimation(true);
-    hub_.Gamble().GambleTreasureOpen(
-        {&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()},
-        kind == kVip ? vintrel::Rewards::MEMBER_VIP : vintrel::Rewards::MEMBER_NORMAL);
+    hub_.Gamble().GambleTreasureOpen({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()}, type);
 }
 
 void ChestManager::OnSuccess(bool isSuccess) {
@@ -73,10 +77,13 @@ void ChestManager::OnSuccess(bool isSuccess) {
 
     hub_.LoadingAnimation(false);
     if (isSuccess) {
-        CoinUpdate(hub_, Coins(*kind), Save::Yes);
+        hub_.grants.Settle(Grant::Chest, [&] { CoinUpdate(hub_, Coins(*kind), Save::Yes); });
         hub_.sounds.Play(Effect::Reward);
         chests_[*kind].Open(Coins(*kind));
     } else {
+        // A chest that the answer says is cooling was refused; without an answer it may have been opened,
+        // which the page's query tells when the player comes back.
+        Cooldown(*kind) > 0 ? hub_.grants.Forget(Grant::Chest) : hub_.grants.Unheard(Grant::Chest);
         ReportFailure();
     }
     RegisterNotifications(hub_);

@@ -22,6 +22,7 @@ private:
     void Awake() override;
 
     double Coins(Kind kind) const;
+    float Cooldown(Kind kind) const;
     void ShowCooldowns();
     void OpenChest(Kind kind);
     void OnSuccess(bool isSuccess);

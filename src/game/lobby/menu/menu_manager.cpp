@@ -5,10 +5,10 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "game/hub/advertisements.h"
 #include "game/hub/game_manager.h"
+#include "game/hub/new_day.h"
 #include "game/hub/wallet.h"
 #include "game/lobby/frame/widgets.h"
 #include "game/lobby/menu/top_bar.h"
-#include "record/counters.h"
 #include "record/currencies.h"
 #include "vintrel/vintrel.h"
 #include "vintrel/vintrel_gamble.h"
@@ -92,10 +92,7 @@ void MenuManager::UpdateText() {
 }
 
 void MenuManager::UpdateIcons() {
-    if (record::StartDay(hub_.gameSave, hub_.Now())) {
-        hub_.screens.quests->Reset();
-        hub_.SaveGame();
-    }
+    TurnDay(hub_);
     SetBadge(menu_Obj_->Require("Buttons/Dock/btn_menu_QuestPage/Badge"), hub_.rewardCounts);
     SetBadge(menu_Obj_->Require("Buttons/Dock/btn_menu_ChestPage/Badge"), ReadyChests());
 }

@@ -23,6 +23,11 @@ bool IsLifted(const engine::Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
 }
 
+/// The window cancels a touch when it loses the focus: the finger was not lifted, so nothing is tapped.
+bool IsTap(const engine::Touch& touch) {
+    return touch.phase == TouchPhase::Ended;
+}
+
 bool IsDragSurface(const engine::Object* object) {
     return object && object->Tag() == "Slide_Button";
 }
@@ -60,7 +65,7 @@ void TouchManager::TouchDetection() {
         return;
     }
     if (list) list->Release(magnitude_);
-    if (engine::Object* button = Lift(hit)) Act(*button);
+    if (engine::Object* button = Lift(IsTap(*touch) ? hit : nullptr)) Act(*button);
 }
 
 void TouchManager::PopUpDetection() {
@@ -73,7 +78,7 @@ void TouchManager::PopUpDetection() {
         // A finger that was down before the box opened must not answer it.
         if (touch->phase == TouchPhase::Began) Select(*touch, hit);
         ShowPressed(hit == currentTouchSelection_.Get() ? hit : nullptr);
-    } else if (const engine::Object* button = Lift(hit)) {
+    } else if (const engine::Object* button = Lift(IsTap(*touch) ? hit : nullptr)) {
         hub_.sounds.Play(Effect::Click);
         AnswerBox(hub_, button->Name());
     }

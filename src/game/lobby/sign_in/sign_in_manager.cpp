@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/hub/game_manager.h"
+#include "game/hub/grants.h"
 #include "game/hub/notifications.h"
 #include "game/hub/wallet.h"
 #include "game/lobby/frame/widgets.h"
@@ -87,6 +88,9 @@ void SignInManager::SignIn(int day) {
     if (!hub_.Backend().HasNetwork()) return hub_.messages.Notify(hub_.texts.Message("TEXT_ERROR_SIGNIN"));
 
     requested_ = RewardOf(day);
+    hub_.grants.Expect(
+        Grant::SignIn,
+        {{kSignInDay, day}, {kRewardDiamonds, requested_->diamonds}, {kRewardCoins, requested_->coins}});
     hub_.LoadingAnimation(true);
     hub_.Gamble().GambleSignIn({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()});
 }
@@ -97,9 +101,11 @@ void SignInManager::OnSignInSuccess(bool isSuccess) {
 
     hub_.LoadingAnimation(false);
     if (isSuccess) {
-        Credit(*reward);
+        hub_.grants.Settle(Grant::SignIn, [&] { Credit(*reward); });
         if (hub_.IsAt(CurrentScene::SignIn, State::Listening)) Celebrate(*reward);
     } else {
+        // The sign-in may have been made all the same; the next sign-in query tells.
+        hub_.grants.Unheard(Grant::SignIn);
         ReportRefusal();
     }
     RegisterNotifications(hub_);

@@ -39,6 +39,7 @@ void CoinPage::Choose(const std::string& card) {
 }
 
 void CoinPage::Confirm() {
+    if (!Affords(chosenPrice_)) return;
     const double coins = CoinsFor(chosenPrice_);
     CoinUpdate(hub_, coins, Save::No);
     ReportProgress(hub_, Achievement::Coins, coins);

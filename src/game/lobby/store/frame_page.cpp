@@ -70,6 +70,7 @@ void FramePage::Choose(const std::string& card) {
 }
 
 void FramePage::Confirm() {
+    if (!Affords(static_cast<int>(selectedAvatarFrame_.price))) return;
     DiamondUpdate(hub_, -static_cast<int>(selectedAvatarFrame_.price), Save::No);
     record::UnlockFrame(hub_.gameSave, selectedAvatarFrame_.id);
     hub_.sounds.Play(Effect::Reward);

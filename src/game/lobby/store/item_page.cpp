@@ -49,7 +49,7 @@ void ItemPage::Choose(const std::string& card) {
 
 void ItemPage::Confirm() {
     // A purchase for money may have been answered while the question was open.
-    if (RefuseNeedless()) return;
+    if (RefuseNeedless() || !Affords(chosen_->price)) return;
 
     record::GrantItem(hub_.gameSave, *chosen_, hub_.Now());
     DiamondUpdate(hub_, -chosen_->price, Save::Yes);

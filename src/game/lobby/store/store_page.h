@@ -39,10 +39,15 @@ protected:
     engine::Object& Card(const std::string& name) const { return list_.Anchor().Require(name); }
     /// Asks whether to spend the question's `rewards` in diamonds, or says that there are too few.
     void AskToSpend(Message question) const;
+    /// Whether the diamonds are there to be spent; if not it says so, and Yes leads to the ways of earning.
+    /// The balance may have changed since the question was asked.
+    bool Affords(int diamonds) const;
 
     GameManager& hub_;
 
 private:
+    void SayTooFew() const;
+
     engine::Handle<engine::Object> root_;
     ScrollList list_;
 };

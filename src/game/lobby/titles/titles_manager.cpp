@@ -2,6 +2,7 @@
 
 #include "game/hub/game_manager.h"
 #include "game/hub/titles.h"
+#include "game/hub/wallet.h"
 #include "game/lobby/frame/card_row.h"
 #include "game/lobby/frame/widgets.h"
 #include "game/lobby/router/navigation.h"
@@ -21,9 +22,19 @@ constexpr Question kTooFewCoins{"TEXT_ERROR_COIN", BoxKind{1}};
 constexpr Question kBuyWithCoins{"TEXT_NOTICE_COIN_UPGRADE", BoxKind{2}};
 constexpr Question kBuyWithDiamonds{"TEXT_NOTICE_DIAMOND_UPGRADE", BoxKind{3}};
 
-Question QuestionFor(const TitlePrice& price, const record::GameSave& save) {
-    if (price.coins > 0) return save.Currency >= price.coins ? kBuyWithCoins : kTooFewCoins;
-    return save.Diamond >= price.diamonds ? kBuyWithDiamonds : kTooFewDiamonds;
+Question QuestionFor(const TitlePrice& price, const GameManager& hub) {
+    if (price.coins > 0) return hub.gameSave.Currency >= price.coins ? kBuyWithCoins : kTooFewCoins;
+    return SpendableDiamonds(hub) >= price.diamonds ? kBuyWithDiamonds : kTooFewDiamonds;
+}
+
+bool IsOffer(const Question& question) {
+    return question.kind == kBuyWithCoins.kind || question.kind == kBuyWithDiamonds.kind;
+}
+
+void Ask(GameManager& hub, const Question& question) {
+    hub.messages.Open({.text = hub.texts.Message(question.key),
+                       .buttons = {BTN_TEXT_NO, BTN_TEXT_YES},
+                       .kind = question.kind});
 }
 
 /// Where the list rests with that title in the middle.
@@ -98,15 +109,15 @@ void TitlesManager::Close() {
 }
 
 void TitlesManager::OfferNextTitle() {
-    const record::GameSave& save = hub_.gameSave;
-    const Question question = QuestionFor(PriceOfTitle(hub_.texts, save.CurrentTitle + 1), save);
-    hub_.messages.Open({.text = hub_.texts.Message(question.key),
-                        .buttons = {BTN_TEXT_NO, BTN_TEXT_YES},
-                        .kind = question.kind});
+    Ask(hub_, QuestionFor(PriceOfTitle(hub_.texts, hub_.gameSave.CurrentTitle + 1), hub_));
 }
 
 void TitlesManager::BuyNextTitle() {
     record::GameSave& save = hub_.gameSave;
+    // The balance may have changed since the question was asked.
+    const Question question = QuestionFor(PriceOfTitle(hub_.texts, save.CurrentTitle + 1), hub_);
+    if (!IsOffer(question)) return Ask(hub_, question);
+
     const TitlePrice price = PriceOfTitle(hub_.texts, ++save.CurrentTitle);
     save.Currency -= price.coins;
     save.Diamond -= price.diamonds;

@@ -10,8 +10,22 @@ using engine::TextMesh;
 
 constexpr engine::Color kYellowColor{0.957F, 0.804F, 0.051F, 1};
 constexpr engine::Color kRedColor{1, 0.055F, 0.055F, 1};
-constexpr float kCardScale = 0.2F;
-constexpr float kCardStep = 0.15F;
+// The cards of a row overlap as in a hand, so that each shows its rank and suit. A row holds at most
+// `kRowLength` cards; more are shared evenly between rows, each of which hides the lower half of the
+// one above it.
+constexpr float kCardScale = 0.23F;
+constexpr float kCardStep = 0.28F;
+constexpr float kRowStep = 0.48F;
+constexpr std::size_t kRowLength = 7;
+
+/// Where card `index` of `count` lies in its rows, which are centred on the origin.
+engine::Vec3 SheetSlot(std::size_t index, std::size_t count) {
+    const std::size_t rows = (count + kRowLength - 1) / kRowLength;
+    const std::size_t perRow = (count + rows - 1) / rows;
+    const std::size_t row = index / perRow;
+    const std::size_t inRow = row + 1 < rows ? perRow : count - perRow * (rows - 1);
+    return {CentredSlot(index % perRow, inRow) * kCardStep, -CentredSlot(row, rows) * kRowStep, 0};
+}
 
 }  // namespace
 
@@ -51,7 +65,7 @@ void SeatColumn::DeckSpawner(rules::CardSpan cards) {
         Cards& card = SpawnCard(root_->Require("Card"));
         card.ShowFace(cards[index]);
         card.Root().SetLocalScale({kCardScale, kCardScale, 1});
-        card.Root().SetLocalPosition({CentredSlot(index, cards.size()) * kCardStep, 0, 0});
+        card.Root().SetLocalPosition(SheetSlot(index, cards.size()));
         cards_.emplace_back(card);
     }
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+class GameManager;
+
+/// The requests whose answers hand something over.
+enum class Grant { Chest, SignIn, Rename };
+
+/// What the requests on their way are to hand over, kept in the account record until their answers have
+/// been acted on. The backend may grant something to a game that is closed before it hears so; the next
+/// start finds the expectation, learns from the backend what it holds, and pays or forgets it.
+///
+/// A payment and the end of its expectation are written as one, so a kill at any moment leaves either
+/// both or neither, and nothing is paid twice.
+class Grants {
+public:
+    explicit Grants(GameManager& hub) : hub_(hub) {}
+
+    /// Takes note of what an earlier run left unsettled; once the record has been loaded.
+    void Load();
+    /// Stores the expectation of a request that is about to go out; it is on disk when this returns.
+    void Expect(Grant grant, const nlohmann::json& details);
+    /// The details of an expectation of an earlier run, or null. None of this run's requests can answer it.
+    const nlohmann::json* LeftOver(Grant grant) const;
+    /// Forgets the expectation, lets `pay` change the record, and saves, all in one write.
+    void Settle(Grant grant, const std::function<void()>& pay);
+    /// Forgets the expectation without paying.
+    void Forget(Grant grant);
+    /// The answer was lost on its way, and the backend may have granted the request: the expectation is
+    /// kept, to be settled as one of an earlier run by the next word from the backend.
+    void Unheard(Grant grant);
+
+    /// Diamonds that the rename on its way will charge, and that nothing else may spend meanwhile.
+    int ReservedDiamonds() const;
+
+private:
+    nlohmann::json Stored() const;
+    void Store(Grant grant, const nlohmann::json* details);
+
+    GameManager& hub_;
+    nlohmann::json leftOver_ = nlohmann::json::object();
+};
+
+/// A field of an expectation, or `fallback` when it is missing or of another kind, as in a damaged record.
+template <typename T>
+T FieldOf(const nlohmann::json& details, const char* key, T fallback) {
+    const auto found = details.find(key);
+    if (found == details.end()) return fallback;
+    bool fits = found->is_number();
+    if constexpr (std::is_same_v<T, std::string>) fits = found->is_string();
+    if constexpr (std::is_integral_v<T>) fits = found->is_number_integer();
+    return fits ? found->template get<T>() : fallback;
+}
+
+/// The field of a chest's expectation that holds `vintrel::Rewards::MEMBER_NORMAL` or `MEMBER_VIP`.
+inline constexpr const char* kChestType = "type";
+/// The fields of a sign-in's expectation: the day of the seven that it signs, and its reward.
+inline constexpr const char* kSignInDay = "day";
+inline constexpr const char* kRewardDiamonds = "diamonds";
+inline constexpr const char* kRewardCoins = "coins";
+/// The field of a rename's expectation that holds the name that was sent.
+inline constexpr const char* kSentName = "name";
+/// The field of a rename's expectation that holds the diamonds it will charge.
+inline constexpr const char* kChargedDiamonds = "price";
+
+}  // namespace game

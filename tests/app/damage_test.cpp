@@ -1,0 +1,203 @@
+#include <fstream>
+#include <functional>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include "drive/player.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+#include "game/hub/progress.h"
+#include "game/hub/wallet.h"
+#include "server/server.h"
+#include "support/outside_reader.h"
+#include "vintrel/vintrel.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using game::CurrentScene;
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+/// What the player has played for, as a game record holds it.
+struct Progress {
+    int played = 0;
+    double coins = 0;
+    std::string name;
+
+    static Progress Of(const json& game) {
+        return {game.value("Achievement_Played", -1), game.value("Currency", -1.0),
+                game.value("PlayerName", "")};
+    }
+    static Progress Of(const record::GameSave& game) {
+        return {game.Achievement_Played, game.Currency, game.PlayerName};
+    }
+    bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+    *out << progress.played << " games and " << progress.coins << " coins as " << progress.name;
+}
+
+/// Starts the game and goes to the menu, answering every box on the way. Returns what the boxes said.
+std::vector<std::string> StartToMenu(drive::Player& player) {
+    std::vector<std::string> told;
+    player.WaitUntil("the menu", [&] {
+        if (const game::Message* box = player.Hub().messages.Showing()) {
+            told.push_back(box->text);
+            player.Hub().messages.AnswerInterruption(game::Answer::No);
+        }
+        return player.Listens(CurrentScene::Menu);
+    });
+    return told;
+}
+
+/// The game in the settings store's record of the embedded server.
+Progress StoredProgress(const fs::path& folder) {
+    const engine::Settings settings(folder / "settings.db");
+    return Progress::Of(json::parse(settings.GetString("Brisvane")).at("gameData"));
+}
+
+/// The game in the server's record of the account that a platform user is bound to.
+Progress ServerProgress(const fs::path& folder) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2((folder / "server.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT data FROM records JOIN accounts USING (uid) WHERE platform_digest IS NOT NULL",
+                       -1, &row, nullptr);
+    std::vector<Progress> found;
+    while (sqlite3_step(row) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        found.push_back(Progress::Of(json::parse(text).at("gameData")));
+    }
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    EXPECT_EQ(found.size(), 1U) << "bound accounts with a record";
+    return found.empty() ? Progress{} : found.front();
+}
+
+void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes) {
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    stream.seekp(at);
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void Empty(const fs::path& database) {
+    fs::resize_file(database, 0);
+    for (const char* journal : {"-wal", "-shm"}) fs::remove(database.string() + journal);
+}
+
+void MakeGameDataUnreadable(const fs::path& folder, const std::string& key = "Brisvane") {
+    engine::Settings settings(folder / "settings.db");
+    json record = json::parse(settings.GetString(key));
+    record["gameData"] = "no game at all";
+    ASSERT_TRUE(settings.SetString(key, record.dump()));
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path& folder)> make;
+    /// A part of the text of the box that tells of it; empty when nothing is lost or set aside.
+    const char* told;
+    /// The damage that lasts into the start, rather than being done before it.
+    std::function<std::optional<engine::testing::OutsideReader>(const fs::path&)> during =
+        [](const fs::path&) { return std::nullopt; };
+};
+
+TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
+    const engine::TemporaryFolder temporary;
+    const fs::path folder = temporary.Path();
+    drive::PlayerSetup setup{.dataFolder = folder};
+    setup.configuration.host.playerName = "Ann Lee";
+    Progress before;
+    {
+        drive::Player player(setup);
+        player.WaitFor(CurrentScene::Menu);
+        for (int game = 0; game < 3; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        CoinUpdate(player.Hub(), 1234, game::Save::Yes);
+        before = Progress::Of(player.Save());
+    }
+    ASSERT_EQ(before.played, 3);
+    ASSERT_EQ(ServerProgress(folder), before);
+
+    const Damage damages[] = {
+        {"game data unreadable", [](const fs::path& at) { MakeGameDataUnreadable(at); },
+         "brought back from the server"},
+        {"store emptied", [](const fs::path& at) { Empty(at / "settings.db"); },
+         "brought back from the server"},
+        {"store header zeroed",
+         [](const fs::path& at) { Overwrite(at / "settings.db", 0, std::string(100, '\0')); },
+         "brought back from the server"},
+        {"server file damaged",
+         [](const fs::path& at) { Overwrite(at / "server.db", 4096, std::string(8192, 'Z')); },
+         "server file was damaged"},
+        {"server file emptied", [](const fs::path& at) { Empty(at / "server.db"); }, ""},
+        {"store held by another reader", [](const fs::path&) {}, "",
+         [](const fs::path& at) {
+             return std::optional<engine::testing::OutsideReader>(std::in_place, at / "settings.db",
+                                                                  std::chrono::seconds(1));
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        damage.make(folder);
+        {
+            const auto reader = damage.during(folder);
+            drive::Player player(setup);
+            const std::vector<std::string> told = StartToMenu(player);
+            if (*damage.told) {
+                EXPECT_THAT(told, ElementsAre(HasSubstr(damage.told)));
+            } else {
+                EXPECT_THAT(told, IsEmpty());
+            }
+        }
+        {
+            drive::Player player(setup);
+            EXPECT_THAT(StartToMenu(player), IsEmpty());
+            EXPECT_EQ(Progress::Of(player.Save()), before);
+        }
+        EXPECT_EQ(StoredProgress(folder), before);
+        EXPECT_EQ(ServerProgress(folder), before);
+    }
+}
+
+TEST(Game, ANewGameInPlaceOfAnUnreadableOneWaitsForTheServersCopy) {
+    const engine::TemporaryFolder folder;
+    constexpr const char* kHashKey = "a key for tests";
+    const server::Options options{.database = folder.Path() / "shared.db", .hashKey = kHashKey};
+    std::optional<server::Server> shared(options);
+    const int port = shared->Port();
+    const drive::PlayerSetup setup{{.backendUrl = shared->Url(), .game = {.projectHashKey = kHashKey}},
+                                   folder.Path() / "game"};
+    /// Plays some games once `during` has been done at the menu, and returns what the start told.
+    const auto play = [&setup](int games, const std::function<void(drive::Player&)>& during) {
+        drive::Player player(setup);
+        const std::vector<std::string> told = StartToMenu(player);
+        during(player);
+        for (int game = 0; game < games; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        player.Hub().SaveGame();
+        return std::pair(told, player.Save().Achievement_Played);
+    };
+    const auto nothing = [](drive::Player&) {};
+    play(2, nothing);
+    MakeGameDataUnreadable(setup.dataFolder, "Brisvane@" + shared->Url().substr(0, shared->Url().size() - 1));
+
+    // The server comes back during the new game, which must not be uploaded over the server's copy.
+    shared.reset();
+    const auto serverReturns = [&](drive::Player& player) {
+        shared.emplace(options, server::Listener{.port = port});
+        player.WaitUntil("the server within reach", [&] { return player.Hub().Backend().HasNetwork(); });
+    };
+    EXPECT_THAT(play(1, serverReturns), Pair(ElementsAre(HasSubstr("a new one begins")), 1));
+    EXPECT_THAT(play(0, nothing), Pair(ElementsAre(HasSubstr("brought back from the server")), 2));
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,96 @@
+#include <set>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "covering.h"
+#include "drive/game_over_steps.h"
+#include "drive/player.h"
+#include "drive/steps.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/camera.h"
+
+// The score sheet shows the cards that each loser was left with, as readable as in a hand.
+namespace drive {
+namespace {
+
+using engine::Object;
+using engine::Rect;
+
+/// The rank's sprite is 1.21 times the size of its type, so this is type of 16 pixels.
+constexpr float kLeastRankHeight = 20;
+/// The side of the small pip under the rank, in the units of the card's art.
+constexpr float kPipSide = 0.93F;
+/// The soft shadow at a card's edge, in units of the stage.
+constexpr float kShadow = 0.04F;
+
+/// The bodies of the cards on the sheet, from back to front.
+std::vector<Object*> SheetCards(engine::Engine& engine) {
+    std::vector<Object*> cards;
+    for (const engine::Renderer* renderer : engine::DrawOrder(engine)) {
+        Object& object = renderer->GetObject();
+        if (object.Tag() == "Card" && IsUnder(object, "Sheet/Columns")) cards.push_back(&object);
+    }
+    return cards;
+}
+
+/// The corner of a card that shows its rank and suit: the rank and the small pip below it.
+Rect Corner(Object& card) {
+    const Rect rank = card.Require<engine::SpriteRenderer>("Number").WorldBounds();
+    const Object& suit = card.Require("Suit");
+    const float bottom = suit.Position().y - kPipSide * suit.WorldScale().y / 2;
+    return Rect::Between({rank.x, bottom}, rank.Max());
+}
+
+/// Each card whose corner a card in front of it hides.
+std::set<std::string> HiddenCorners(engine::Engine& engine) {
+    std::set<std::string> hidden;
+    const std::vector<Object*> cards = SheetCards(engine);
+    for (auto card = cards.begin(); card != cards.end(); ++card) {
+        for (auto front = card + 1; front != cards.end(); ++front) {
+            const Rect shared =
+                Corner(**card).Intersect((*front)->Require<engine::SpriteRenderer>().WorldBounds());
+            if (shared.width > kShadow && shared.height > kShadow) {
+                hidden.insert(fmt::format("{} #{}", (*card)->Parent()->Parent()->Parent()->Name(),
+                                          card - cards.begin()));
+            }
+        }
+    }
+    return hidden;
+}
+
+class SheetShapes : public testing::TestWithParam<engine::Size> {
+protected:
+    SheetShapes() : player({.size = GetParam()}) { ReachMenu(player); }
+
+    Player player;
+};
+
+TEST_P(SheetShapes, EveryRankAndSuitLeftIsWholeAndLargeEnoughToRead) {
+    Arrange(player, {.south = "3a 3b 3c 2a 2b",
+                     .east = "4a 5a 6a 7a 8a 9b 9c Tb Jc Qb Kd Ac 2c",
+                     .north = "4b 5c Jd Qc",
+                     .west = "6b 6c 7d Td Ka Kb Kc Ad"});
+    SitDown(player);
+    PlayCards(player, "3a 3b 3c 2a 2b");
+    ReadSheet(player);
+
+    EXPECT_EQ(HiddenCorners(player.Engine()), std::set<std::string>{});
+
+    const std::vector<Object*> cards = SheetCards(player.Engine());
+    EXPECT_EQ(cards.size(), 13 + 4 + 8);
+    const float pixelsPerUnit = static_cast<float>(GetParam().y) / player.Engine().GetCamera().View().height;
+    for (Object* card : cards) {
+        EXPECT_GE(card->Require<engine::SpriteRenderer>("Number").WorldBounds().height * pixelsPerUnit,
+                  kLeastRankHeight);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SheetShapes,
+                         testing::Values(engine::Size{1136, 640}, engine::Size{1920, 1080},
+                                         engine::Size{1024, 768}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+}  // namespace
+}  // namespace drive
