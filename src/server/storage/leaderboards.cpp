@@ -45,21 +45,21 @@ std::string_view Text(const Database::Value& value) {
 
 /// Whatever a row of a list shows: the profile's tables, and every board that it names.
 constexpr Sql kTriggers[] = {
-    "CREATE TEMP TRIGGER standing_entered AFTER INSERT ON main.standings BEGIN"
-    " SELECT leaderboard_moved(new.board, new.uid, -1, new.value); END",
-    "CREATE TEMP TRIGGER standing_moved AFTER UPDATE ON main.standings BEGIN"
-    " SELECT leaderboard_moved(old.board, old.uid, old.value, -1), leaderboard_moved(new.board, new.uid, -1, "
-    "new.value); END",
-    "CREATE TEMP TRIGGER standing_left AFTER DELETE ON main.standings BEGIN"
-    " SELECT leaderboard_moved(old.board, old.uid, old.value, -1); END",
-    "CREATE TEMP TRIGGER account_changed AFTER UPDATE ON main.accounts BEGIN"
-    " SELECT leaderboard_touched(new.uid); END",
-    "CREATE TEMP TRIGGER building_raised AFTER INSERT ON main.buildings BEGIN"
-    " SELECT leaderboard_touched(new.uid); END",
-    "CREATE TEMP TRIGGER building_changed AFTER UPDATE ON main.buildings BEGIN"
-    " SELECT leaderboard_touched(new.uid), leaderboard_touched(old.uid); END",
-    "CREATE TEMP TRIGGER building_razed AFTER DELETE ON main.buildings BEGIN"
-    " SELECT leaderboard_touched(old.uid); END",
+    R"sql(CREATE TEMP TRIGGER standing_entered AFTER INSERT ON main.standings BEGIN
+        SELECT leaderboard_moved(new.board, new.uid, -1, new.value); END)sql",
+    R"sql(CREATE TEMP TRIGGER standing_moved AFTER UPDATE ON main.standings BEGIN
+        SELECT leaderboard_moved(old.board, old.uid, old.value, -1),
+               leaderboard_moved(new.board, new.uid, -1, new.value); END)sql",
+    R"sql(CREATE TEMP TRIGGER standing_left AFTER DELETE ON main.standings BEGIN
+        SELECT leaderboard_moved(old.board, old.uid, old.value, -1); END)sql",
+    R"sql(CREATE TEMP TRIGGER account_changed AFTER UPDATE ON main.accounts BEGIN
+        SELECT leaderboard_touched(new.uid); END)sql",
+    R"sql(CREATE TEMP TRIGGER building_raised AFTER INSERT ON main.buildings BEGIN
+        SELECT leaderboard_touched(new.uid); END)sql",
+    R"sql(CREATE TEMP TRIGGER building_changed AFTER UPDATE ON main.buildings BEGIN
+        SELECT leaderboard_touched(new.uid), leaderboard_touched(old.uid); END)sql",
+    R"sql(CREATE TEMP TRIGGER building_razed AFTER DELETE ON main.buildings BEGIN
+        SELECT leaderboard_touched(old.uid); END)sql",
 };
 
 }  // namespace
@@ -95,14 +95,14 @@ std::string Leaderboards::RankingText(std::string_view board, Uid uid, const cha
 
 Leaderboards::Top& Leaderboards::TopOf(std::string_view board) {
     if (const auto kept = tops_.find(board); kept != tops_.end()) return kept->second;
-    Top top{.list = BestProfiles(db_, board)};
+    // Were the change undone, a list that shows it would stay.
+    const bool keep = changedIn_ != db_.TransactionNumber();
+    if (keep && tops_.size() >= kMostKeptBoards) tops_.clear();
+    Top& top = keep ? tops_[std::string(board)] : unkept_.emplace();
+    top.list = BestProfiles(db_, board);
     for (const json& row : top.list) top.uids.push_back(row["uid"].get<Uid>());
     if (!top.list.empty()) top.lowest = top.list.back()["value"].get<double>();
-
-    // Were the change undone, a list that shows it would stay.
-    if (changedIn_ == db_.TransactionNumber()) return unkept_ = std::move(top);
-    if (tops_.size() >= kMostKeptBoards) tops_.clear();
-    return tops_.emplace(board, std::move(top)).first->second;
+    return top;
 }
 
 /// Clients mark the row whose number is the player's rank, so only ties below the list share one.

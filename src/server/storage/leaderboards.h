@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,17 @@
 #include "server/storage/database.h"
 
 namespace server {
+
+/// The best of a board, as it is kept. Its implicit constructors make and move JSON values without
+/// allocating, which the check of exceptions cannot see through the JSON library.
+// NOLINTNEXTLINE(bugprone-exception-escape)
+struct KeptList {
+    nlohmann::json list;
+    std::vector<Uid> uids;
+    double lowest = 0;
+    /// The list as JSON text, by category, and under "" with all that a row holds.
+    std::map<std::string, std::string, std::less<>> texts;
+};
 
 /// The best of each board, and the values of the bands that ranks have been counted in, kept from one
 /// request to the next. Triggers tell it of every change that could show in them, so it must be the
@@ -29,15 +41,8 @@ public:
     std::string RankingText(std::string_view board, Uid uid, const char* category = nullptr);
 
 private:
-    struct Top {
-        nlohmann::json list;
-        std::vector<Uid> uids;
-        double lowest = 0;
-        /// By category, and "" for all that a row holds.
-        std::map<std::string, std::string, std::less<>> texts;
-    };
-
     using BandKey = std::pair<std::string, std::int64_t>;
+    using Top = KeptList;
 
     Top& TopOf(std::string_view board);
     std::int64_t RankOf(const Top& top, std::string_view board, Uid uid, double value);
@@ -55,7 +60,7 @@ private:
     std::size_t keptValues_ = 0;
     /// A list that is read in this transaction after a change is not kept.
     std::uint64_t changedIn_ = 0;
-    Top unkept_;
+    std::optional<Top> unkept_;
     /// The bands that have changed in this transaction, to be read again should it be undone.
     std::vector<BandKey> changedBands_;
 };

@@ -50,7 +50,7 @@ void BundleCache::KeepOnly(const std::vector<Table>& entries) const {
 
 /// The embedded server's packages lie in the folder itself, as they always have.
 fs::path BundleCache::Folder() const {
-    const fs::path folder = runtime_.GetEngine().GetFolders().cache / "bundles";
+    fs::path folder = runtime_.GetEngine().GetFolders().cache / "bundles";
     const std::string& backend = runtime_.GetSetup().backendName;
     if (backend.empty()) return folder;
     return folder / ("backend-" + protocol::Sha256Hex(backend).substr(0, kBackendDigitsInName));
