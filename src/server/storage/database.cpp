@@ -181,7 +181,11 @@ void Database::Define(const char* name, int arity, Procedure procedure) {
 void Database::OnRollback(std::function<void()> undone) {
     undone_ = std::move(undone);
     sqlite3_rollback_hook(
-        connection_.get(), [](void* self) { static_cast<Database*>(self)->undone_(); }, this);
+        connection_.get(),
+        [](void* self) {
+            if (const auto& undone = static_cast<Database*>(self)->undone_) undone();
+        },
+        this);
 }
 
 void Database::FitCache() {

@@ -74,6 +74,11 @@ Leaderboards::Leaderboards(Database& db) : db_(db) {
     for (const Sql trigger : kTriggers) db_.Run(trigger);
 }
 
+// Closing the database would undo an open transaction.
+Leaderboards::~Leaderboards() {
+    db_.OnRollback({});
+}
+
 json Leaderboards::Ranking(std::string_view board, Uid uid) {
     const json value = StoredStanding(db_, board, uid);
     const Top& top = TopOf(board);

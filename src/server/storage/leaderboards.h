@@ -32,6 +32,7 @@ class Leaderboards {
 public:
     explicit Leaderboards(Database& db);
     Leaderboards(const Leaderboards&) = delete;
+    ~Leaderboards();
 
     /// {"list": the best profiles, each with its "value"; "rank" and "value": the account's own}.
     /// Rank 0 means not on the board.
