@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "engine/graphics/cover.h"
 #include "engine/graphics/fonts.h"
+#include "engine/graphics/text_row.h"
 #include "engine/graphics/texture_sets.h"
 #include "engine/input/input.h"
 #include "engine/input/keyboard.h"
@@ -60,6 +61,7 @@ struct Engine::Services {
 
 Engine::Engine(EngineSetup setup) : setup_(std::move(setup)), services_(std::make_unique<Services>(*this)) {
     services_->componentTypes.Register<Cover>("Cover");
+    services_->componentTypes.Register<TextRow>("TextRow");
     services_->scenes.ReadIndex();
 }
 

@@ -71,8 +71,9 @@ TEST_F(Program, ExpandsVariantsAndCaptions) {
         <rect width="8" height="8" fill="{{fill|blue}}"/></svg>)");
     Write("art/Menu/variants.json", R"({"_tile": {"plain": {}, "lime": {"fill": "lime"}}})");
     Write("art/words.json",
-          R"({"go_": {"set": "Menu", "template": "_tile", "EN_US": "<Go & win", "ZH_TW": "開始",
-        "fill": {"EN_US": "red", "ZH_TW": "white"}}})");
+          R"({"go_": {"set": "Menu", "template": "_tile", "row": "bar", "EN_US": "<Go & win", "ZH_TW": "開始",
+        "fill": {"EN_US": "red", "ZH_TW": "white"}},
+        "stop_": {"set": "Menu", "template": "_tile", "row": "bar", "EN_US": "Stop", "ZH_TW": "停"}})");
     ASSERT_TRUE(Pack()) << Errors();
 
     EXPECT_EQ(ColourOf("plain", 4, 4), (Rgba{0, 0, 255, 255}));
@@ -117,6 +118,11 @@ TEST_F(Program, NamesTheFileAndTheFault) {
         {"Menu/variants.json", R"({"_box": {"a": {}}})", "_box.svg: a gives no value for \"text\""},
         {"Menu/variants.json", R"({"_box": {"twin": {"text": ""}}})", "twin is already made by"},
         {"words.json", R"({"go_": {"set": "Menu", "template": "_box", "EN_US": "Go"}})", "words.json: go_"},
+        {"words.json",
+         R"({"a_": {"set": "Menu", "template": "_box", "row": "bar", "EN_US": "A", "ZH_TW": "甲", "size": 30},
+             "b_": {"set": "Menu", "template": "_box", "row": "bar", "EN_US": "Bee", "ZH_TW": "乙",
+                    "size": {"EN_US": 30, "ZH_TW": 32}}})",
+         "words.json: b_ and a_ are in the row bar in ZH_TW but differ"},
     };
     Write("art/Menu/twin.svg", kBlank);
     Write("art/Menu/_box.svg", R"(<svg width="8" height="8">{{text}}</svg>)");

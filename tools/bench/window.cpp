@@ -48,7 +48,7 @@ engine::Routine Rest(const char* place, int seconds) {
     const double work = SecondsOn(CLOCK_PROCESS_CPUTIME_ID);
     co_await engine::WaitRealSeconds(seconds);
     const double share = (SecondsOn(CLOCK_PROCESS_CPUTIME_ID) - work) / (SecondsOn(CLOCK_MONOTONIC) - wall);
-    fmt::print("{0}_resident_mib={1} {0}_cpu_percent={2:.1f}\n", place, drive::ResidentBytes() >> 20U,
+    fmt::print("{0}_resident_mib={1} {0}_cpu_percent={2:.2f}\n", place, drive::ResidentBytes() >> 20U,
                share * 100);
 }
 

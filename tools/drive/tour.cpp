@@ -51,7 +51,10 @@ void PlayAFewEvenings(record::GameSave& save, record::Timestamp now) {
 
 void Tour::Picture(std::string_view name, float settle) const {
     player.Wait(settle);
-    player.Shot(folder_ / fmt::format("{}_{}.png", name, player.Hub().language_Type));
+    if (look_)
+        look_(player, name);
+    else
+        player.Shot(folder_ / fmt::format("{}_{}.png", name, player.Hub().language_Type));
 }
 
 void Tour::PictureBox(std::string_view button, std::string_view name) const {
@@ -61,7 +64,10 @@ void Tour::PictureBox(std::string_view button, std::string_view name) const {
     player.Tap("btn_pop_No");
 }
 
-void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only) {
+namespace {
+
+void TakeWalks(const PlayerSetup& setup, const std::filesystem::path& folder, const Tour::Look& look,
+               std::string_view only) {
     for (const Walk& walk : kWalks) {
         if (walk.name.find(only) == std::string_view::npos) continue;
         for (const char* locale : {"en_US", "zh_TW"}) {
@@ -72,10 +78,20 @@ void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std:
             player.Restart();
             ReachMenu(player);
 
-            Tour tour(player, folder);
+            Tour tour(player, folder, look);
             walk.take(tour);
         }
     }
+}
+
+}  // namespace
+
+void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only) {
+    TakeWalks(setup, folder, {}, only);
+}
+
+void RunTour(const PlayerSetup& setup, const Tour::Look& look, std::string_view only) {
+    TakeWalks(setup, {}, look, only);
 }
 
 }  // namespace drive

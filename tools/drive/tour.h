@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,7 +14,11 @@ namespace drive {
 /// of a player who has been at it for a few evenings.
 class Tour {
 public:
-    Tour(Player& player, std::filesystem::path folder) : player(player), folder_(std::move(folder)) {}
+    /// Is shown each screen at rest in place of its picture, with the picture's name.
+    using Look = std::function<void(Player&, std::string_view name)>;
+
+    Tour(Player& player, std::filesystem::path folder, Look look = {})
+        : player(player), folder_(std::move(folder)), look_(std::move(look)) {}
 
     /// Lets the screen come to rest and writes "<name>_<language>.png".
     void Picture(std::string_view name, float settle = 0.6F) const;
@@ -24,10 +29,13 @@ public:
 
 private:
     std::filesystem::path folder_;
+    Look look_;
 };
 
 /// Takes every walk whose name contains `only`, in both languages, each in a game of its own.
 void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only = "");
+/// The same walks, with a look at each screen in place of its picture.
+void RunTour(const PlayerSetup& setup, const Tour::Look& look, std::string_view only = "");
 
 // The walks, one to a file of tour/.
 void TourChests(Tour& tour);

@@ -1,6 +1,8 @@
 #include "pack/catalog.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +18,8 @@ struct Language {
 };
 constexpr Language kLanguages[] = {{"EN_US", "Lato"}, {"ZH_TW", "Noto Sans CJK TC"}};
 constexpr const char* kTemplateFolder = "templates";
+/// What a caption's template is sized by.
+constexpr std::array kRowMeasures{"size", "width", "height"};
 
 std::string EscapeXml(const std::string& text) {
     std::string escaped;
@@ -87,15 +91,33 @@ private:
 
     void AddCaptions(const Path& file) {
         const json captions = ReadOptionalJson(file);
+        std::map<std::string, std::pair<std::string, json>> rows;
         for (const auto& [stem, row] : captions.items()) {
             try {
-                for (const Language& language : kLanguages)
-                    AddFromTemplate(row.at("set"), stem + language.code, row.at("template"),
-                                    CaptionValues(row, language));
+                for (const Language& language : kLanguages) {
+                    const json values = CaptionValues(row, language);
+                    if (const auto name = row.find("row"); name != row.end())
+                        CheckRow(file, rows, fmt::format("{} in {}", name->get<std::string>(), language.code),
+                                 stem, values);
+                    AddFromTemplate(row.at("set"), stem + language.code, row.at("template"), values);
+                }
             } catch (const json::exception& error) {
                 throw ContentError(file, fmt::format("{}: {}", stem, error.what()));
             }
         }
+    }
+
+    /// The captions of one row, such as the buttons of a bar, are the same size in each language.
+    static void CheckRow(const Path& file, std::map<std::string, std::pair<std::string, json>>& rows,
+                         const std::string& row, const std::string& stem, const json& values) {
+        json measure = json::object();
+        for (const char* key : kRowMeasures)
+            if (const auto value = values.find(key); value != values.end()) measure[key] = *value;
+        const auto [first, isFirst] = rows.try_emplace(row, stem, measure);
+        if (!isFirst && first->second.second != measure)
+            throw ContentError(
+                file, fmt::format("{} and {} are in the row {} but differ in {} and {}", stem,
+                                  first->second.first, row, measure.dump(), first->second.second.dump()));
     }
 
     void AddFromTemplate(const std::string& set, const std::string& name, const std::string& templateName,

@@ -1,5 +1,7 @@
 #include "engine/graphics/text_mesh.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/graphics/choice.h"
 #include "engine/graphics/text_layout.h"
@@ -44,15 +46,33 @@ void TextMesh::Load(const Data& data) {
 }
 
 void TextMesh::SetText(std::string_view text) {
-    if (Change(text_, text)) layout_.reset();
+    if (Change(text_, text)) Changed();
 }
 
 void TextMesh::SetStyle(const TextStyle& style) {
-    if (Change(style_, style)) layout_.reset();
+    if (Change(style_, style)) Changed();
 }
 
 void TextMesh::SetFontSize(float size) {
-    if (Change(style_.size, size)) layout_.reset();
+    if (Change(style_.size, size)) Changed();
+}
+
+void TextMesh::Changed() {
+    fitted_.reset();
+    layout_.reset();
+}
+
+float TextMesh::FittedSize() const {
+    if (!fitted_) fitted_ = LayOutText(GetEngine().GetFonts(), text_, style_).em * kPixelsPerUnit;
+    return *fitted_;
+}
+
+float TextMesh::DrawnSize() const {
+    return Layout().em * kPixelsPerUnit;
+}
+
+void TextMesh::LimitSize(float size) {
+    if (Change(limit_, size)) layout_.reset();
 }
 
 float TextMesh::MeasureWidth(std::string_view text) const {
@@ -60,7 +80,11 @@ float TextMesh::MeasureWidth(std::string_view text) const {
 }
 
 const TextLayout& TextMesh::Layout() const {
-    if (!layout_) layout_ = std::make_shared<TextLayout>(LayOutText(GetEngine().GetFonts(), text_, style_));
+    if (!layout_) {
+        TextStyle style = style_;
+        if (limit_ > 0) style.size = std::min(style.size, limit_);
+        layout_ = std::make_shared<TextLayout>(LayOutText(GetEngine().GetFonts(), text_, style));
+    }
     return *layout_;
 }
 

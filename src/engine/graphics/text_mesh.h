@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,14 +48,25 @@ public:
     /// The local width that `text` would have in this style before wrapping and shrinking.
     float MeasureWidth(std::string_view text) const;
 
+    /// The size at which the text fits its style's room, however it is limited; 0 for no text.
+    float FittedSize() const;
+    /// Draws it no larger than `size`, 0 for no limit beyond the style's. The style stays as it is.
+    void LimitSize(float size);
+    /// The size it is drawn at.
+    float DrawnSize() const;
+
     Rect LocalBounds() const override;
     void Draw(Brush& brush) const override;
 
 private:
     const TextLayout& Layout() const;
 
+    void Changed();
+
     std::string text_;
     TextStyle style_;
+    float limit_ = 0;
+    mutable std::optional<float> fitted_;
     mutable std::shared_ptr<const TextLayout> layout_;
 };
 

@@ -3,17 +3,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <mutex>
+
+#include "engine/sdl/decoded_music.h"
 
 namespace engine {
 
-/// Long Ogg files, decoded on the sound thread as they play. It takes the place of SDL_mixer's
-/// own music player, which has a single stream and so cannot fade one piece into another.
+/// Long Ogg files, each decoded whole as it starts and mixed from memory on the sound thread. It
+/// takes the place of SDL_mixer's own music player, which has a single stream and so cannot fade one
+/// piece into another, and which decodes as it plays, again at every turn of a loop.
 class MusicStreams {
 public:
-    static constexpr int kRate = 44100;
-    static constexpr int kChannels = 2;
+    static constexpr int kRate = DecodedMusic::kRate;
+    static constexpr int kChannels = DecodedMusic::kChannels;
 
     /// The mixer must be open, for 16-bit samples of the rate and channels above.
     MusicStreams();
@@ -26,12 +28,15 @@ public:
     bool IsPlaying(int voice) const;
 
 private:
-    class Stream;
+    struct Stream {
+        MusicPlayhead playhead;
+        int volume;
+    };
 
     static void Mix(void* self, std::uint8_t* output, int bytes);
 
     mutable std::mutex mutex_;
-    std::map<int, std::unique_ptr<Stream>> streams_;
+    std::map<int, Stream> streams_;
 };
 
 }  // namespace engine

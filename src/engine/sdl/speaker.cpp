@@ -16,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBufferSamples = 1024;
+/// Each buffer wakes the sound thread, which costs more at rest than the mixing does; at this size a
+/// sound starts within 50 ms.
+constexpr int kBufferSamples = 2048;
 constexpr int kMixerChannels = 16;
 /// Decoding a larger file in one go would hold up the frame.
 constexpr std::uintmax_t kLargestShortFile = 64U << 10U;
