@@ -113,6 +113,24 @@ TEST_F(ChestJourney, EachChestOnItsWayIsPaid) {
     EXPECT_EQ(AfterRestart().Currency, 43'000 + vipCoins);
 }
 
+TEST_F(ChestJourney, AChestOnItsWayIsPaidWhenItsNextOpeningIsRefused) {
+    OpenPage();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("Chest_Close");
+    Answer("be opened");
+    player.WaitFor(CurrentScene::Menu);
+
+    line.trouble = Trouble::Gone;
+    OpenPage();
+    line.Disconnect();
+    player.Tap("Chest_Close");
+    Answer("be opened");
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+}
+
 TEST_F(ChestJourney, ARequestThatNeverReachedTheServerPaysNothingAndTheChestStaysReady) {
     OpenPage();
     BadLine line(player, 1);

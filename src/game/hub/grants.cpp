@@ -39,8 +39,10 @@ void Grants::Load() {
 }
 
 void Grants::Expect(Grant grant, nlohmann::json details) {
+    // The backend may have granted the earlier request, whose answer never came, rather than this one.
+    const nlohmann::json* earlier = LeftOver(grant);
+    details[kSentAt] = earlier ? FieldOf(*earlier, kSentAt, hub_.Now()) : hub_.Now();
     leftOver_.erase(NameOf(grant));
-    details[kSentAt] = hub_.Now();
     Store(grant, &details);
 }
 

@@ -31,7 +31,8 @@ public:
     /// Takes note of what an earlier run left unsettled; once the record has been loaded.
     void Load();
     /// Stores the expectation of a request that is about to go out, with the moment it goes (`kSentAt`),
-    /// in place of any earlier one of that grant; it is on disk when this returns.
+    /// in place of any earlier one of that grant, whose answer never came and whose moment it keeps; it is
+    /// on disk when this returns.
     void Expect(Grant grant, nlohmann::json details);
     /// The details of an expectation of an earlier run, or null. None of this run's requests can answer it.
     const nlohmann::json* LeftOver(Grant grant) const;

@@ -66,6 +66,7 @@ void ChestManager::OpenChest(Kind kind) {
 
     const char* type = kind == kVip ? vintrel::Rewards::MEMBER_VIP : vintrel::Rewards::MEMBER_NORMAL;
     requested_ = kind;
+    afterUnheard_ = hub_.grants.LeftOver(ChestGrant(kind == kVip)) != nullptr;
     hub_.grants.Expect(ChestGrant(kind == kVip), {{kChestType, type}, {kRewardCoins, Coins(kind)}});
     hub_.LoadingAnimation(true);
     hub_.Gamble().GambleTreasureOpen({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()}, type);
@@ -81,10 +82,11 @@ void ChestManager::OnSuccess(bool isSuccess) {
         hub_.sounds.Play(Effect::Reward);
         chests_[*kind].Open(Coins(*kind));
     } else {
-        // A chest that the answer says is cooling was refused; without an answer it may have been opened,
-        // which the page's query tells when the player comes back.
+        // A chest that the answer says is cooling was refused, unless an earlier request whose answer
+        // never came opened it; without an answer it may have been opened. The page's query tells which
+        // when the player comes back.
         const Grant grant = ChestGrant(*kind == kVip);
-        if (Cooldown(*kind) > 0) {
+        if (Cooldown(*kind) > 0 && !afterUnheard_) {
             hub_.grants.Forget(grant);
         } else {
             hub_.grants.Unheard(grant);
