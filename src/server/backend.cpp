@@ -84,6 +84,10 @@ Backend::Backend(Options options)
 
 Backend::~Backend() = default;
 
+std::string Backend::RefuseOversized() {
+    return Envelope(false, protocol::WriteJson({{"err_code", error::kBadRequest}}));
+}
+
 std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
     Form form = ReadSignedForm(body, options_.hashKey);
     const json fields = ActionFields(form);

@@ -33,6 +33,8 @@ public:
     /// `arrival` numbers the requests as they began: an upload that is overtaken by a later one of its
     /// account succeeds without being stored.
     std::string Handle(std::string_view body, std::uint64_t arrival = 0);
+    /// The answer to a body above kMaxRequestBytes, which need not be kept to be refused.
+    static std::string RefuseOversized();
 
 private:
     /// The payload's text.

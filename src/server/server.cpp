@@ -20,17 +20,12 @@ namespace server {
 namespace {
 
 namespace asio = boost::asio;
-namespace http = boost::beast::http;
 using asio::ip::tcp;
 using boost::beast::error_code;
 
 /// How long accepting pauses after a failure that is expected under load, and after any other.
 constexpr auto kShortPause = std::chrono::milliseconds(50);
 constexpr auto kLongPause = std::chrono::seconds(1);
-
-std::string_view PathOf(std::string_view target) {
-    return target.substr(0, target.find('?'));
-}
 
 /// A thread and the connections that it alone serves, which therefore need no locks between their steps.
 struct Context {
@@ -45,19 +40,20 @@ struct Context {
 class Server::Http {
 public:
     Http(const Options& options, const Listener& listener)
-        : appKey_(options.appKey),
-          bundleFolder_(options.bundleFolder),
+        : site_{options.appKey, options.bundleFolder},
           backend_(options),
           venue_(
               listener.limits,
-              [this](const HttpRequest& request, std::uint64_t arrival) { return Respond(request, arrival); },
+              [this](const HttpRequest& request, std::uint64_t arrival) {
+                  return Answer(backend_, site_, request, arrival);
+              },
               options.reportTrouble),
           contexts_(std::max(listener.workerThreads, 1)),
           acceptor_(contexts_.front().context),
           pause_(acceptor_.get_executor()) {
         std::error_code error;
-        if (!bundleFolder_.empty() && !std::filesystem::is_directory(bundleFolder_, error))
-            throw std::runtime_error(fmt::format("{} is not a folder", bundleFolder_.string()));
+        if (!site_.bundleFolder.empty() && !std::filesystem::is_directory(site_.bundleFolder, error))
+            throw std::runtime_error(fmt::format("{} is not a folder", site_.bundleFolder.string()));
         Bind(listener);
         Accept();
         for (Context& context : contexts_) context.thread = std::thread([this, &context] { Work(context); });
@@ -77,6 +73,8 @@ public:
 
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
+
+    std::size_t HeldBodyBytes() const { return venue_.table.HeldBodyBytes(); }
 
     int port = 0;
     std::string url;
@@ -107,7 +105,8 @@ private:
             if (venue_.stopping) return;
             if (!error) {
                 socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<Connection>(std::move(socket), peer_.address().to_string(), venue_)->Start();
+                std::make_shared<Connection>(std::move(socket), BoundedAddress(peer_.address()), venue_)
+                    ->Start();
                 return Accept();
             }
             // Out of files or buffers, the process waits for connections to close; anything else may pass
@@ -136,25 +135,7 @@ private:
         }
     }
 
-    HttpAnswer Respond(const HttpRequest& request, std::uint64_t arrival) {
-        const std::string_view path = PathOf({request.target().data(), request.target().size()});
-        const unsigned version = request.version();
-        if (request.method() == http::verb::post) {
-            const auto key = AppKeyOf(path);
-            if (!key || *key != appKey_) return Status(http::status::not_found, version);
-            TextAnswer answer(http::status::ok, version);
-            answer.set(http::field::content_type, "application/json");
-            answer.body() = backend_.Handle(request.body(), arrival);
-            return answer;
-        }
-        constexpr std::string_view kBundles = "/bundles/";
-        if (request.method() == http::verb::get && path.starts_with(kBundles))
-            return BundleFile(bundleFolder_, path.substr(kBundles.size()), version);
-        return Status(http::status::not_found, version);
-    }
-
-    const std::string appKey_;
-    const std::filesystem::path bundleFolder_;
+    const Site site_;
     Backend backend_;
     Venue venue_;
     /// Declared after the venue, whose table the connections leave as the contexts end.
@@ -177,6 +158,10 @@ int Server::Port() const {
 
 std::string Server::Url() const {
     return http_->url;
+}
+
+std::size_t Server::HeldBodyBytes() const {
+    return http_->HeldBodyBytes();
 }
 
 }  // namespace server

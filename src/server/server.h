@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,10 +17,16 @@ struct Limits {
     /// How long a connection may wait for its first request, or a kept-alive one for its next; and a
     /// write for its client to take more.
     std::chrono::milliseconds idle = std::chrono::seconds(10);
-    /// A connection above either number gives up the oldest of its address, or of all, that is not being
-    /// answered.
+    /// From the first byte of an answer to its last, however steadily its client takes it.
+    std::chrono::milliseconds answer = std::chrono::minutes(10);
+    /// How long a stopping server lets the answers being written finish.
+    std::chrono::milliseconds grace = std::chrono::seconds(2);
+    /// A connection above either number closes an idle one of its address, or of the address that holds
+    /// the most; when there is none, it is refused.
     int connectionsPerAddress = 64;
     int connections = 512;
+    /// What the bodies being read may hold at once; above it, the one that holds the most is refused.
+    std::size_t bodyBytes = std::size_t{64} << 20U;
 };
 
 /// For a shared server. Requests wait for the database one at a time, so more threads only contend for it.
@@ -40,13 +47,15 @@ class Server {
 public:
     /// Returns once requests are accepted. Throws std::runtime_error, fit to show, when it cannot start.
     explicit Server(const Options& options, const Listener& listener = {});
-    /// Finishes the requests being answered, refuses those half read, and waits for no idle or stalled
-    /// client.
+    /// Gives the answers being written the grace of its limits, refuses the requests half read, and waits
+    /// for no idle or stalled client.
     ~Server();
 
     int Port() const;
     /// The base address to give a client, such as "http://127.0.0.1:40123/".
     std::string Url() const;
+    /// What the request bodies being read hold now, which `Limits::bodyBytes` bounds.
+    std::size_t HeldBodyBytes() const;
 
 private:
     class Http;

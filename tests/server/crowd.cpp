@@ -49,6 +49,14 @@ int Crowd::Closed(std::chrono::milliseconds wait, int enough) {
     }
 }
 
+std::string Crowd::Answer() {
+    pollfd watched{.fd = sockets_.front(), .events = POLLIN};
+    char status[12];
+    if (poll(&watched, 1, 5000) <= 0) return "nothing";
+    const ssize_t count = recv(sockets_.front(), status, sizeof status, MSG_WAITALL);
+    return {status, status + std::max<ssize_t>(count, 0)};
+}
+
 int RaiseOpenFileLimit() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);

@@ -21,6 +21,9 @@ public:
     /// How many the server has closed within `wait`, which ends early once `enough` are.
     int Closed(std::chrono::milliseconds wait = std::chrono::milliseconds(0), int enough = -1);
 
+    /// The status line that the first connection has been sent within 5 s, or what came of it.
+    std::string Answer();
+
 private:
     std::vector<int> sockets_;
     std::vector<bool> closed_;

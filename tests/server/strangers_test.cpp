@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include "backend_fixture.h"
@@ -41,7 +42,7 @@ TEST(Strangers, WhoSendNothingOrAByteAtATimeKeepNoVersionCheckWaiting) {
     trickleAndCheck("O");
 }
 
-TEST(Strangers, AreCutToTheBoundsOfTheirAddressAndOfAllOldestFirst) {
+TEST(Strangers, AreCutToTheBoundOfTheirAddressAndOfAllFromTheAddressThatHoldsTheMost) {
     constexpr int kPerAddress = Limits{}.connectionsPerAddress;
     constexpr int kAll = Limits{}.connections;
     if (RaiseOpenFileLimit() < 2200) GTEST_SKIP() << "too few files may be open";
@@ -54,10 +55,38 @@ TEST(Strangers, AreCutToTheBoundsOfTheirAddressAndOfAllOldestFirst) {
     for (const char* from : {"127.0.1.1", "127.0.1.2", "127.0.1.3", "127.0.1.4", "127.0.1.5", "127.0.1.6",
                              "127.0.1.7", "127.0.1.8", "127.0.1.9", "127.0.1.10"})
         others.push_back(std::make_unique<Crowd>(server.Port(), 50, from));
-    const int overflow = kPerAddress + 500 - kAll;
-    EXPECT_EQ(one.Closed(2s, 500 - kPerAddress + overflow), 500 - kPerAddress + overflow);
-    for (const auto& other : others) EXPECT_EQ(other->Closed(), 0);
+    // The first address loses the most, and the eleven end with equal shares.
+    std::this_thread::sleep_for(500ms);
+    const int share = kAll / 11;
+    EXPECT_GE(one.Closed(), 500 - kPerAddress + (kPerAddress - 50));
+    EXPECT_LE(500 - one.Closed(), share + 1);
+    int kept = 500 - one.Closed();
+    for (const auto& other : others) {
+        EXPECT_GE(50 - other->Closed(), share - 1);
+        kept += 50 - other->Closed();
+    }
+    EXPECT_EQ(kept, kAll);
     EXPECT_LT(TimeVersionCheck(server), 100ms);
+}
+
+TEST(Strangers, WhoCrowdTheServerCutNoRequestHalfSent) {
+    if (RaiseOpenFileLimit() < 1400) GTEST_SKIP() << "too few files may be open";
+    const Server server(kInMemory, {.workerThreads = kSharedServerThreads});
+    const std::string body = RequestBody("", "system_ping");
+    Crowd player(server.Port(), 1);
+    player.Send(fmt::format("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n", body.size()));
+    player.Send(body.substr(0, 10));
+
+    // Ten addresses, each within its bound, with more connections than the server holds in all.
+    std::vector<std::unique_ptr<Crowd>> strangers;
+    for (int i = 1; i <= 10; ++i)
+        strangers.push_back(std::make_unique<Crowd>(server.Port(), 60, fmt::format("127.0.3.{}", i).c_str()));
+    std::this_thread::sleep_for(500ms);
+    int cut = 0;
+    for (const auto& crowd : strangers) cut += crowd->Closed();
+    EXPECT_GE(cut, 601 - Limits{}.connections);
+    player.Send(body.substr(10));
+    EXPECT_EQ(player.Answer(), "HTTP/1.1 200");
 }
 
 TEST(Strangers, HaveBoundedTimesForTheFirstRequestItsHeadAndItsBody) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/core/error.hpp>
+#include <boost/beast/http/error.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/optional/optional.hpp>
 
@@ -12,11 +15,17 @@
 
 namespace server {
 
-/// A request body that keeps no more than one byte above the largest request: an oversized form is
-/// still read to its end, so that its sender hears the backend refuse it, but is never held whole.
+/// A request body that is kept only up to the largest request, and only while the server may hold its
+/// bytes beside all other bodies. A larger one is read to its end but not kept, so that its sender hears
+/// the backend refuse it.
 struct CappedBody {
-    using value_type = std::string;
-    static constexpr std::size_t kKeptBytes = kMaxRequestBytes + 1;
+    struct value_type {
+        std::string text;
+        /// Above the largest request, so that `text` was given up.
+        bool oversized = false;
+        /// Asks to hold so many more bytes, and is false when they may not be held. None holds any.
+        std::function<bool(std::size_t)> hold = [](std::size_t) { return true; };
+    };
 
     class reader {
     public:
@@ -24,25 +33,46 @@ struct CappedBody {
         reader(boost::beast::http::header<isRequest, Fields>&, value_type& body) : body_(body) {}
 
         void init(const boost::optional<std::uint64_t>& length, boost::beast::error_code& error) {
-            if (length) body_.reserve(std::min<std::uint64_t>(*length, kKeptBytes));
             error = {};
+            if (length && *length > kMaxRequestBytes) body_.oversized = true;
+            if (length && !body_.oversized && !Reserve(*length))
+                error = boost::beast::http::error::body_limit;
         }
 
         template <class Buffers>
         std::size_t put(const Buffers& buffers, boost::beast::error_code& error) {
+            error = {};
             std::size_t count = 0;
             for (const auto buffer : boost::beast::buffers_range_ref(buffers)) {
-                const auto* bytes = static_cast<const char*>(buffer.data());
-                body_.append(bytes, std::min(buffer.size(), kKeptBytes - body_.size()));
                 count += buffer.size();
+                if (body_.oversized) continue;
+                if (body_.text.size() + buffer.size() > kMaxRequestBytes) {
+                    body_.oversized = true;
+                    std::string().swap(body_.text);
+                    continue;
+                }
+                // Room grows as a string's would, but within the largest request.
+                const std::size_t needed = body_.text.size() + buffer.size();
+                if (needed > body_.text.capacity() &&
+                    !Reserve(std::min(std::max(needed, 2 * body_.text.capacity()), kMaxRequestBytes))) {
+                    error = boost::beast::http::error::body_limit;
+                    return count;
+                }
+                body_.text.append(static_cast<const char*>(buffer.data()), buffer.size());
             }
-            error = {};
             return count;
         }
 
         void finish(boost::beast::error_code& error) { error = {}; }
 
     private:
+        bool Reserve(std::size_t bytes) {
+            if (bytes <= body_.text.capacity()) return true;
+            if (!body_.hold(bytes - body_.text.capacity())) return false;
+            body_.text.reserve(bytes);
+            return true;
+        }
+
         value_type& body_;
     };
 };

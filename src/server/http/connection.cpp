@@ -1,6 +1,7 @@
 #include "server/http/connection.h"
 
 #include <exception>
+#include <limits>
 
 #include <boost/asio/post.hpp>
 #include <boost/beast/http/read.hpp>
@@ -17,13 +18,15 @@ using boost::beast::error_code;
 /// Enough for most whole requests at once; a larger one streams through the buffer.
 constexpr std::size_t kReadBytes = std::size_t{16} << 10U;
 constexpr std::uint32_t kHeadBytes = 16 * 1024;
-/// Above the largest request, so that a client which overshoots can still read its refusal.
-constexpr std::uint64_t kBodyBytes = 4 * kMaxRequestBytes;
+using Stage = ConnectionTable::Stage;
 
 }  // namespace
 
 Connection::Connection(Socket socket, std::string address, Venue& venue)
-    : venue_(venue), address_(std::move(address)), stream_(std::move(socket)) {}
+    : venue_(venue),
+      address_(std::move(address)),
+      stream_(std::move(socket)),
+      grace_(stream_.get_executor()) {}
 
 Connection::~Connection() {
     venue_.table.Leave(id_);
@@ -52,9 +55,20 @@ void Connection::Enter() {
     WaitForRequest();
 }
 
-/// An answer being written is left to finish; a read ends, and refuses a request that it had begun.
+/// An answer being written is left its grace to finish; a read ends, and refuses a request that it had
+/// begun.
 void Connection::Halt() {
-    if (!writing_) stream_.cancel();
+    if (!writing_) return stream_.cancel();
+    CloseAfterGrace();
+}
+
+void Connection::CloseAfterGrace() {
+    if (graceBegun_) return;
+    graceBegun_ = true;
+    grace_.expires_after(venue_.limits.grace);
+    grace_.async_wait([self = shared_from_this()](error_code cancelled) {
+        if (!cancelled) self->Close();
+    });
 }
 
 void Connection::WaitForRequest() {
@@ -76,15 +90,18 @@ void Connection::ReadHead() {
     began_ = std::chrono::steady_clock::now();
     parser_.emplace();
     parser_->header_limit(kHeadBytes);
-    parser_->body_limit(kBodyBytes);
+    // A body above the largest request is not kept, so only its time bounds it. No limit at all would
+    // compare as below every length.
+    parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
     parser_->eager(true);
-    if (ParseArrived()) return;
-    if (parser_->is_header_done()) return ReadBody();
+    parser_->get().body().hold = [this](std::size_t bytes) { return HoldBody(bytes); };
+    if (!ParseArrived()) return;
+    if (parser_->is_header_done()) return HeadArrived();
     stream_.expires_at(began_ + venue_.limits.head);
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](error_code error, std::size_t) {
                                 if (error) return self->Refuse();
-                                self->ReadBody();
+                                self->HeadArrived();
                             });
 }
 
@@ -94,15 +111,20 @@ bool Connection::ParseArrived() {
         error_code error;
         const std::size_t used = parser_->put(buffer_.data(), error);
         buffer_.consume(used);
-        if (error == http::error::need_more || (!error && used == 0)) return false;
+        if (error == http::error::need_more || (!error && used == 0)) return true;
         if (error) {
             Refuse();
-            return true;
+            return false;
         }
     }
-    if (!parser_->is_done()) return false;
-    Respond();
     return true;
+}
+
+/// A body too large to be kept is refused at once.
+void Connection::HeadArrived() {
+    venue_.table.SetStage(id_, Stage::kReadingBody);
+    if (parser_->is_done() || parser_->get().body().oversized) return Respond();
+    ReadBody();
 }
 
 void Connection::ReadBody() {
@@ -113,20 +135,28 @@ void Connection::ReadBody() {
     });
 }
 
+bool Connection::HoldBody(std::size_t bytes) {
+    std::vector<std::shared_ptr<Connection>> givenUp;
+    const bool held = venue_.table.Hold(id_, bytes, givenUp);
+    for (const auto& connection : givenUp) connection->Drop();
+    return held;
+}
+
 void Connection::Respond() try {
-    venue_.table.SetAnswering(id_, true);
+    venue_.table.SetStage(id_, Stage::kAnswering);
     HttpAnswer answer = venue_.respond(parser_->get(), arrival_);
     // A client may take a large file as slowly as it likes, but not while it keeps others out.
-    if (std::holds_alternative<FileAnswer>(answer)) venue_.table.SetAnswering(id_, false);
-    const bool keepAlive = parser_->get().keep_alive() && !venue_.stopping;
+    if (std::holds_alternative<FileAnswer>(answer)) venue_.table.SetStage(id_, Stage::kWaiting);
+    const bool keepAlive = parser_->is_done() && parser_->get().keep_alive() && !venue_.stopping;
     parser_.reset();
+    venue_.table.Release(id_);
     std::visit(
         [&](auto& message) {
             Write(std::make_shared<std::decay_t<decltype(message)>>(std::move(message)), keepAlive);
         },
         answer);
 } catch (const std::exception& trouble) {
-    venue_.table.SetAnswering(id_, false);
+    venue_.table.SetStage(id_, Stage::kWaiting);
     venue_.reportTrouble(fmt::format("a connection failed: {}", trouble.what()));
     Close();
 }
@@ -136,24 +166,27 @@ void Connection::Write(std::shared_ptr<Message> message, bool keepAlive) {
     message->keep_alive(keepAlive);
     message->prepare_payload();
     writing_ = true;
+    answerEnds_ = std::chrono::steady_clock::now() + venue_.limits.answer;
+    if (venue_.stopping) CloseAfterGrace();
     auto serializer = std::make_shared<http::serializer<false, typename Message::body_type>>(*message);
     WriteSome(std::move(message), std::move(serializer), keepAlive);
 }
 
-/// Each part of an answer has its own time, so that a large file reaches a slow client in the end.
+/// Each part of an answer has its own time, so that a large file reaches a slow client in the end, within
+/// the time of the whole.
 template <class Message, class Serializer>
 void Connection::WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Serializer> serializer,
                            bool keepAlive) {
-    stream_.expires_after(venue_.limits.idle);
+    stream_.expires_at(std::min(std::chrono::steady_clock::now() + venue_.limits.idle, answerEnds_));
     http::async_write_some(
         stream_, *serializer,
         [self = shared_from_this(), message, serializer, keepAlive](error_code error, std::size_t) {
             if (!error && !serializer->is_done()) return self->WriteSome(message, serializer, keepAlive);
             self->writing_ = false;
-            self->venue_.table.SetAnswering(self->id_, false);
+            self->venue_.table.SetStage(self->id_, Stage::kWaiting);
             if (error) return self->Close();
             if (keepAlive) return self->WaitForRequest();
-            self->Close();
+            self->Linger();
         });
 }
 
@@ -164,7 +197,25 @@ void Connection::Refuse() {
     Write(std::make_shared<TextAnswer>(http::status::bad_request, 11), false);
 }
 
+void Connection::Linger() {
+    if (venue_.stopping) return Close();
+    error_code ignored;
+    stream_.socket().shutdown(Socket::shutdown_send, ignored);
+    stream_.expires_after(venue_.limits.idle);
+    Discard();
+}
+
+void Connection::Discard() {
+    buffer_.clear();
+    stream_.async_read_some(buffer_.prepare(kReadBytes),
+                            [self = shared_from_this()](error_code error, std::size_t) {
+                                if (error) return self->Close();
+                                self->Discard();
+                            });
+}
+
 void Connection::Close() {
+    grace_.cancel();
     error_code ignored;
     stream_.socket().shutdown(Socket::shutdown_both, ignored);
     stream_.close();

@@ -11,6 +11,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/basic_stream.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/file_body.hpp>
@@ -37,7 +38,7 @@ struct Venue {
     Venue(const Limits& limits, std::function<HttpAnswer(const HttpRequest&, std::uint64_t)> respond,
           std::function<void(const std::string&)> reportTrouble)
         : limits(limits),
-          table(limits.connectionsPerAddress, limits.connections),
+          table(limits.connectionsPerAddress, limits.connections, limits.bodyBytes),
           respond(std::move(respond)),
           reportTrouble(std::move(reportTrouble)) {}
 
@@ -62,7 +63,8 @@ public:
 
     /// Each posts itself to the connection's thread.
     void Start();
-    /// Refuses a request that is half read, and ends once the one being answered is written.
+    /// Refuses a request that is half read, and ends once the one being answered is written, or its grace
+    /// has run out.
     void Stop();
     /// Closes at once.
     void Drop();
@@ -72,15 +74,25 @@ private:
     void Halt();
     void WaitForRequest();
     void ReadHead();
-    /// True when what has arrived was a whole request or a faulty one, and its next step is taken.
+    /// False when what has arrived was faulty, and has been refused.
     bool ParseArrived();
     void ReadBody();
+    /// Once a request's head has come, the request is never given up for a newcomer.
+    void HeadArrived();
+    /// Holds more of the body being read, giving up others that hold more; false when it may not.
+    bool HoldBody(std::size_t bytes);
     void Respond();
     template <class Message>
     void Write(std::shared_ptr<Message> message, bool keepAlive);
     template <class Message, class Serializer>
     void WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Serializer> serializer, bool keepAlive);
     void Refuse();
+    /// Ends the connection once the client has no more to send, so that it reads its answer before the
+    /// close rather than a reset.
+    void Linger();
+    void Discard();
+    /// Closes when the answer being written has not ended within the stop's grace.
+    void CloseAfterGrace();
     void Close();
     /// Runs a step on the connection's thread, keeping the connection alive until it is done.
     void Post(void (Connection::*step)());
@@ -93,7 +105,11 @@ private:
     std::uint64_t id_ = 0;
     std::uint64_t arrival_ = 0;
     std::chrono::steady_clock::time_point began_;
+    /// No answer is written for longer, however steadily its client takes it.
+    std::chrono::steady_clock::time_point answerEnds_;
+    boost::asio::steady_timer grace_;
     bool writing_ = false;
+    bool graceBegun_ = false;
 };
 
 }  // namespace server

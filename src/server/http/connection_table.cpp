@@ -1,17 +1,32 @@
 #include "server/http/connection_table.h"
 
+#include <algorithm>
+
 namespace server {
+
+std::string BoundedAddress(const boost::asio::ip::address& address) {
+    if (address.is_v4()) return address.to_string();
+    const boost::asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped())
+        return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, v6).to_string();
+    boost::asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return boost::asio::ip::address_v6(bytes).to_string() + "/64";
+}
 
 ConnectionTable::Admission ConnectionTable::Enter(const std::string& address,
                                                   const std::weak_ptr<Connection>& connection) {
     const std::lock_guard lock(mutex_);
     Admission admission{.id = ++lastId_};
-    entries_.emplace(admission.id, Entry{address, connection});
+    const auto newcomer = entries_.emplace(admission.id, Entry{address, connection}).first;
     ++countByAddress_[address];
-    while (countByAddress_.contains(address) && countByAddress_[address] > perAddress_ &&
-           GiveUpOldest(address, admission.givenUp)) {
-    }
-    if (std::ssize(entries_) > total_) GiveUpOldest("", admission.givenUp);
+    const auto makeRoom = [&](const std::string& from) {
+        const auto idle = IdleOf(from, admission.id);
+        GiveUp(idle == entries_.end() ? newcomer : idle, admission.givenUp);
+        return idle != entries_.end();
+    };
+    if (countByAddress_[address] > perAddress_ && !makeRoom(address)) return admission;
+    if (std::ssize(entries_) > total_) makeRoom("");
     return admission;
 }
 
@@ -20,9 +35,41 @@ void ConnectionTable::Leave(std::uint64_t id) {
     if (const auto entry = entries_.find(id); entry != entries_.end()) Erase(entry);
 }
 
-void ConnectionTable::SetAnswering(std::uint64_t id, bool answering) {
+void ConnectionTable::SetStage(std::uint64_t id, Stage stage) {
     const std::lock_guard lock(mutex_);
-    if (const auto entry = entries_.find(id); entry != entries_.end()) entry->second.answering = answering;
+    if (const auto entry = entries_.find(id); entry != entries_.end()) entry->second.stage = stage;
+}
+
+bool ConnectionTable::Hold(std::uint64_t id, std::size_t bytes,
+                           std::vector<std::shared_ptr<Connection>>& givenUp) {
+    const std::lock_guard lock(mutex_);
+    const auto entry = entries_.find(id);
+    if (entry == entries_.end()) return false;
+    entry->second.held += bytes;
+    held_ += bytes;
+    while (held_ > bodyBytes_) {
+        const auto largest = LargestBody(entry);
+        if (largest == entry) {
+            entry->second.held -= bytes;
+            held_ -= bytes;
+            return false;
+        }
+        GiveUp(largest, givenUp);
+    }
+    return true;
+}
+
+void ConnectionTable::Release(std::uint64_t id) {
+    const std::lock_guard lock(mutex_);
+    if (const auto entry = entries_.find(id); entry != entries_.end()) {
+        held_ -= entry->second.held;
+        entry->second.held = 0;
+    }
+}
+
+std::size_t ConnectionTable::HeldBodyBytes() const {
+    const std::lock_guard lock(mutex_);
+    return held_;
 }
 
 std::vector<std::shared_ptr<Connection>> ConnectionTable::All() const {
@@ -34,19 +81,37 @@ std::vector<std::shared_ptr<Connection>> ConnectionTable::All() const {
     return all;
 }
 
-bool ConnectionTable::GiveUpOldest(const std::string& address,
-                                   std::vector<std::shared_ptr<Connection>>& givenUp) {
+ConnectionTable::Entries::iterator ConnectionTable::IdleOf(const std::string& address,
+                                                           std::uint64_t newcomer) {
+    auto chosen = entries_.end();
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-        if (entry->second.answering || (!address.empty() && entry->second.address != address)) continue;
-        // One that is already ending needs no closing.
-        if (auto connection = entry->second.connection.lock()) givenUp.push_back(std::move(connection));
-        Erase(entry);
-        return true;
+        if (entry->first == newcomer || entry->second.stage != Stage::kWaiting ||
+            (!address.empty() && entry->second.address != address))
+            continue;
+        if (!address.empty()) return entry;
+        if (chosen == entries_.end() ||
+            countByAddress_[entry->second.address] > countByAddress_[chosen->second.address])
+            chosen = entry;
     }
-    return false;
+    return chosen;
+}
+
+ConnectionTable::Entries::iterator ConnectionTable::LargestBody(Entries::iterator growing) {
+    auto largest = growing;
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (entry->second.stage == Stage::kReadingBody && entry->second.held > largest->second.held)
+            largest = entry;
+    }
+    return largest;
+}
+
+void ConnectionTable::GiveUp(Entries::iterator entry, std::vector<std::shared_ptr<Connection>>& givenUp) {
+    if (auto connection = entry->second.connection.lock()) givenUp.push_back(std::move(connection));
+    Erase(entry);
 }
 
 void ConnectionTable::Erase(Entries::iterator entry) {
+    held_ -= entry->second.held;
     if (--countByAddress_[entry->second.address] == 0) countByAddress_.erase(entry->second.address);
     entries_.erase(entry);
 }

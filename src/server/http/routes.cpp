@@ -39,7 +39,29 @@ bool StaysInside(std::string_view name) {
     return true;
 }
 
+std::string_view PathOf(std::string_view target) {
+    return target.substr(0, target.find('?'));
+}
+
 }  // namespace
+
+HttpAnswer Answer(Backend& backend, const Site& site, const HttpRequest& request, std::uint64_t arrival) {
+    const std::string_view path = PathOf({request.target().data(), request.target().size()});
+    const unsigned version = request.version();
+    if (request.method() == http::verb::post) {
+        const auto key = AppKeyOf(path);
+        if (!key || *key != site.appKey) return Status(http::status::not_found, version);
+        TextAnswer answer(http::status::ok, version);
+        answer.set(http::field::content_type, "application/json");
+        answer.body() = request.body().oversized ? Backend::RefuseOversized()
+                                                 : backend.Handle(request.body().text, arrival);
+        return answer;
+    }
+    constexpr std::string_view kBundles = "/bundles/";
+    if (request.method() == http::verb::get && path.starts_with(kBundles))
+        return BundleFile(site.bundleFolder, path.substr(kBundles.size()), version);
+    return Status(http::status::not_found, version);
+}
 
 std::optional<std::string_view> AppKeyOf(std::string_view path) {
     if (!path.starts_with('/') || !path.ends_with('/')) return std::nullopt;

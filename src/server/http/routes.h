@@ -2,11 +2,22 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "server/backend.h"
 #include "server/http/connection.h"
 
 namespace server {
+
+/// What a server's addresses lead to, besides its backend.
+struct Site {
+    std::string appKey;
+    std::filesystem::path bundleFolder;
+};
+
+/// Posts to the application's address go to the backend, and GETs of "/bundles/NAME" to the bundle folder.
+HttpAnswer Answer(Backend& backend, const Site& site, const HttpRequest& request, std::uint64_t arrival);
 
 /// The application key of a backend address, "/KEY/vVERSION/", or none for any other path.
 std::optional<std::string_view> AppKeyOf(std::string_view path);
