@@ -43,7 +43,9 @@ TEST(Http, TakesASavedGameButNothingOversizedOrMisaddressed) {
         return Outcome(Post(server, RequestBody(token, "user_update", {{"data", record.dump()}}))->body);
     };
     EXPECT_EQ(upload(60'000), "ok");
-    EXPECT_EQ(upload(kMaxRequestBytes + 100'000), "common_2");
+    // Refused without being kept, however large.
+    for (const std::size_t bytes : {kMaxRequestBytes + 100'000, 5 * kMaxRequestBytes})
+        EXPECT_EQ(upload(bytes), "common_2") << bytes;
     for (const char* path : {"/other_game/v7/", "/"})
         EXPECT_EQ(Post(server, RequestBody("", "system_ping"), path)->status, 404) << path;
 }

@@ -89,6 +89,34 @@ TEST(Strangers, WhoCrowdTheServerCutNoRequestHalfSent) {
     EXPECT_EQ(player.Answer(), "HTTP/1.1 200");
 }
 
+TEST(Strangers, WhoSendLargeBodiesSlowlyHoldNoMoreThanTheBoundOfAllBodies) {
+    if (RaiseOpenFileLimit() < 1000) GTEST_SKIP() << "too few files may be open";
+    const Limits limits{.bodyBytes = std::size_t{8} << 20U};
+    const Server server(kInMemory, {.workerThreads = kSharedServerThreads, .limits = limits});
+    httplib::Client player("127.0.0.1", server.Port());
+    const auto call = [&](const std::string& token, const char* action, const json& fields) {
+        const auto answer = player.Post("/pomquill_tw/v7/", RequestBody(token, action, fields),
+                                        protocol::kFormContentType);
+        return answer ? Outcome(answer->body) : "no answer";
+    };
+    const auto registered = player.Post("/pomquill_tw/v7/", RequestBody("", "user_register"),
+                                        protocol::kFormContentType);
+    const std::string token = json::parse(registered->body)["payload"]["token"];
+
+    // Each declares nearly the largest request, and sends a part of it.
+    std::vector<std::unique_ptr<Crowd>> strangers;
+    for (int i = 1; i <= 8; ++i) {
+        strangers.push_back(std::make_unique<Crowd>(server.Port(), 50, fmt::format("127.0.4.{}", i).c_str()));
+        strangers.back()->Send("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n");
+        strangers.back()->Send(std::string(100'000, 'x'));
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LE(server.HeldBodyBytes(), limits.bodyBytes);
+    const json record{{"gameData", std::string(300'000, 'x')}};
+    EXPECT_EQ(call(token, "user_update", {{"data", record.dump()}}), "ok");
+    EXPECT_LE(server.HeldBodyBytes(), limits.bodyBytes);
+}
+
 TEST(Strangers, HaveBoundedTimesForTheFirstRequestItsHeadAndItsBody) {
     const Limits limits{.head = 400ms, .request = 800ms, .idle = 400ms};
     const Server server(kInMemory, {.limits = limits});
