@@ -60,6 +60,28 @@ TEST(Http, AStalledClientHoldsUpNeitherOthersNorTheStop) {
     EXPECT_EQ(StatusAndClose(stalled), "HTTP/1.1 400");
 }
 
+TEST(Http, ADownloadThatIsTakenSlowlyHoldsUpTheStopOnlyForItsGrace) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path / "large") << std::string(std::size_t{20} << 20U, 'b');
+    Options options = kInMemory;
+    options.bundleFolder = folder.path;
+    const Limits limits{.grace = 300ms};
+    auto server = std::make_unique<Server>(options, Listener{.limits = limits});
+    const int client = Stall(*server, "GET /bundles/large HTTP/1.1\r\n\r\n");
+    std::thread reader([client] {
+        char bytes[4096];
+        const auto giveUp = std::chrono::steady_clock::now() + 10s;
+        while (read(client, bytes, sizeof bytes) > 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(20ms);
+        close(client);
+    });
+    std::this_thread::sleep_for(200ms);
+    const auto stopping = std::chrono::steady_clock::now();
+    server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, limits.grace + 500ms);
+    reader.join();
+}
+
 TEST(Http, AnUploadThatWasOvertakenDoesNotReplaceTheNewerSave) {
     const Server server(kInMemory);
     const auto call = [&](const std::string& token, const char* action, const json& fields) {
