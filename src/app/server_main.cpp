@@ -16,6 +16,7 @@ namespace {
 struct Settings {
     std::string listen = "127.0.0.1:8080";
     server::Options options;
+    server::Limits limits;
     std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string, int>> offers;
     std::vector<std::tuple<std::string, std::string, int>> bundles;
 };
@@ -42,6 +43,14 @@ void DeclareOptions(CLI::App& app, Settings& settings) {
     app.add_option("--bundle", settings.bundles, "A downloadable package: key, URL, version");
     app.add_option("--bundle-folder", options.bundleFolder, "Serve its files to anyone as /bundles/NAME")
         ->type_name("FOLDER");
+    // Behind a proxy all clients share its address, so that their bound is the one of all.
+    app.add_option("--connections-per-address", settings.limits.connectionsPerAddress,
+                   "Connections that one address, or IPv6 /64, may hold; behind a proxy, as many as all")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--connections", settings.limits.connections, "Connections that all clients may hold")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
 }
 
 void Report(const std::string& trouble) {
@@ -60,7 +69,7 @@ server::Options ServerOptions(const Settings& settings) {
     return options;
 }
 
-server::Listener ParseListener(std::string_view address) {
+server::Listener ParseListener(std::string_view address, const server::Limits& limits) {
     const std::size_t colon = address.rfind(':');
     std::string_view host = address.substr(0, colon);
     std::uint16_t port = 0;
@@ -68,7 +77,7 @@ server::Listener ParseListener(std::string_view address) {
     if (colon == address.npos || host.empty() || error != std::errc() || end != address.end())
         throw std::runtime_error(fmt::format("\"{}\" is not of the form HOST:PORT", address));
     if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
-    return {std::string(host), port, server::kSharedServerThreads};
+    return {std::string(host), port, server::kSharedServerThreads, limits};
 }
 
 void ServeUntilSignalled(const Settings& settings) {
@@ -79,7 +88,7 @@ void ServeUntilSignalled(const Settings& settings) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const server::Server server(ServerOptions(settings), ParseListener(settings.listen));
+    const server::Server server(ServerOptions(settings), ParseListener(settings.listen, settings.limits));
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
     int received = 0;

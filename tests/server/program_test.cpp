@@ -2,6 +2,7 @@
 #include <fstream>
 #include <future>
 #include <random>
+#include <thread>
 
 #include <httplib.h>
 #include <spawn.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 
 #include "backend_fixture.h"
+#include "crowd.h"
 
 namespace server {
 namespace {
@@ -39,6 +41,8 @@ public:
     }
 
     ~Program() { Stop(SIGKILL); }
+
+    int Port() const { return port_; }
 
     /// The exit code, or -1 when the signal ended it.
     int Stop(int signal) {
@@ -113,6 +117,16 @@ TEST(Program, NeedsAKeyReadsItsConfigurationAndStopsCleanly) {
     EXPECT_EQ(program.Call("", "game_content")["data"][1],
               (json{{"key", "b"}, {"url", "http://example.test/b"}, {"version", 2}}));
     EXPECT_EQ(program.Stop(SIGTERM), 0);
+}
+
+TEST(Program, TakesItsBoundsOfConnections) {
+    const TemporaryFolder folder;
+    Configure(folder, "connections-per-address = 1\nconnections = 100\n");
+    Program program(folder);
+    Crowd idle(program.Port(), 1);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(program.Call("", "system_ping").is_null());
+    EXPECT_EQ(idle.Closed(1s, 1), 1);
 }
 
 // POMQUILL_SERVER_KILLS sets how often the server is killed.
