@@ -3,6 +3,7 @@
 
 #include "backend_fixture.h"
 #include "crowd.h"
+#include "protocol/action_names.h"
 #include "server/server.h"
 
 namespace server {
@@ -17,7 +18,8 @@ std::chrono::milliseconds TimeVersionCheck(const Server& server) {
     client.set_connection_timeout(1s);
     client.set_read_timeout(1s);
     const auto answer =
-        client.Post("/pomquill_tw/v7/", RequestBody("", "system_ping"), protocol::kFormContentType);
+        client.Post("/pomquill_tw/v7/", RequestBody("", protocol::action::kSystemCheckVersion),
+                    protocol::kFormContentType);
     EXPECT_TRUE(answer && Outcome(answer->body) == "ok");
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
 }
@@ -95,12 +97,12 @@ TEST(Strangers, WhoSendLargeBodiesSlowlyHoldNoMoreThanTheBoundOfAllBodies) {
     const Server server(kInMemory, {.workerThreads = kSharedServerThreads, .limits = limits});
     httplib::Client player("127.0.0.1", server.Port());
     const auto call = [&](const std::string& token, const char* action, const json& fields) {
-        const auto answer = player.Post("/pomquill_tw/v7/", RequestBody(token, action, fields),
-                                        protocol::kFormContentType);
+        const auto answer =
+            player.Post("/pomquill_tw/v7/", RequestBody(token, action, fields), protocol::kFormContentType);
         return answer ? Outcome(answer->body) : "no answer";
     };
-    const auto registered = player.Post("/pomquill_tw/v7/", RequestBody("", "user_register"),
-                                        protocol::kFormContentType);
+    const auto registered =
+        player.Post("/pomquill_tw/v7/", RequestBody("", "user_register"), protocol::kFormContentType);
     const std::string token = json::parse(registered->body)["payload"]["token"];
 
     // Each declares nearly the largest request, and sends a part of it.

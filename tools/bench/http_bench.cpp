@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "http.h"
+#include "protocol/action_names.h"
 #include "protocol/digest.h"
 #include "protocol/form.h"
 #include "server/backend.h"
@@ -31,9 +32,13 @@ constexpr char kPath[] = "/pomquill_tw/v7/";
 /// Under the server's bound for one address, so that none of the idle connections is given up.
 constexpr int kIdlePerAddress = 32;
 
-std::string PingBody() {
-    const protocol::Form form{{"action", "system_ping"}, {"token", ""}, {"version", "7"}};
+std::string SignedBody(const char* action) {
+    const protocol::Form form{{"action", action}, {"token", ""}, {"version", "7"}};
     return protocol::EncodeForm(protocol::Signed(form, kHashKey));
+}
+
+std::string PingBody() {
+    return SignedBody(protocol::action::kSystemPing);
 }
 
 /// Connections that send nothing, from as many loopback addresses as they need.
@@ -66,7 +71,7 @@ private:
 /// Prints the median and the worst of 50 version checks, each on a new connection.
 void MeasureVersionChecks(int port, int idle) {
     const IdleConnections connections(port, idle);
-    const std::string body = PingBody();
+    const std::string body = SignedBody(protocol::action::kSystemCheckVersion);
     std::vector<double> waits;
     for (int i = 0; i < 50; ++i) {
         const auto start = Clock::now();
@@ -124,6 +129,39 @@ void MeasurePings(const char* name, int port, bool keepAlive, int seconds,
                ReadFigure(report, "99%"), cpu / count * 1e6);
 }
 
+/// The plain server's thread, which stops and is joined however a measurement ends.
+class ServingThread {
+public:
+    explicit ServingThread(httplib::Server& plain)
+        : plain_(plain), thread_([&plain] { plain.listen_after_bind(); }) {
+        while (!plain.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~ServingThread() {
+        plain_.stop();
+        thread_.join();
+    }
+    ServingThread(const ServingThread&) = delete;
+    ServingThread& operator=(const ServingThread&) = delete;
+
+private:
+    httplib::Server& plain_;
+    std::thread thread_;
+};
+
+/// A temporary folder, removed however a measurement ends.
+struct Folder {
+    Folder() { std::filesystem::create_directory(path); }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("pomquill-" + protocol::RandomHex(8));
+};
+
 /// A ping from signed body to answer text, on a database file: the pace that the backend sets for HTTP.
 void PingWithoutHttp(benchmark::State& state) {
     const auto file = std::filesystem::temp_directory_path() / ("pomquill-" + protocol::RandomHex(8) + ".db");
@@ -138,8 +176,8 @@ BENCHMARK(PingWithoutHttp)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 void MeasureHttp(int seconds) {
-    const auto folder = std::filesystem::temp_directory_path() / ("pomquill-" + protocol::RandomHex(8));
-    std::filesystem::create_directory(folder);
+    const Folder made;
+    const std::filesystem::path& folder = made.path;
     const server::Server pomquill({.database = folder / "server.db", .hashKey = kHashKey},
                                   {.workerThreads = server::kSharedServerThreads});
     for (const int idle : {0, 64, 256}) MeasureVersionChecks(pomquill.Port(), idle);
@@ -153,16 +191,12 @@ void MeasureHttp(int seconds) {
         answer.set_content(R"({"result":true,"payload":{}})", "application/json");
     });
     const int plainPort = plain.bind_to_any_port("127.0.0.1");
-    std::thread serving([&plain] { plain.listen_after_bind(); });
-    while (!plain.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const ServingThread serving(plain);
 
     for (const bool keepAlive : {true, false}) {
         MeasurePings("pomquill", pomquill.Port(), keepAlive, seconds, folder / "ping.lua");
         MeasurePings("plain server", plainPort, keepAlive, seconds, folder / "ping.lua");
     }
-    plain.stop();
-    serving.join();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace bench
