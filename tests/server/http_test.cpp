@@ -7,31 +7,17 @@
 
 #include "backend_fixture.h"
 #include "server/server.h"
+#include "strangers/crowd.h"
 
 namespace server {
 namespace {
+
+using strangers::Crowd;
 
 httplib::Result Post(const Server& server, const std::string& body, const char* path = "/pomquill_tw/v7/") {
     httplib::Client client("127.0.0.1", server.Port());
     client.set_read_timeout(60s);
     return client.Post(path, body, protocol::kFormContentType);
-}
-
-/// A connection that sends `text` and then falls silent.
-int Stall(const Server& server, std::string_view text) {
-    const int client = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(server.Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(write(client, text.data(), text.size()), std::ssize(text));
-    return client;
-}
-
-std::string StatusAndClose(int client) {
-    char answer[12];
-    const ssize_t count = read(client, answer, sizeof answer);
-    close(client);
-    return {answer, answer + std::max<ssize_t>(count, 0)};
 }
 
 TEST(Http, TakesASavedGameButNothingOversizedOrMisaddressed) {
@@ -51,13 +37,14 @@ TEST(Http, TakesASavedGameButNothingOversizedOrMisaddressed) {
 }
 
 TEST(Http, AStalledClientHoldsUpNeitherOthersNorTheStop) {
-    int stalled = -1;
+    std::optional<Crowd> stalled;
     {
         const Server server(kInMemory);
-        stalled = Stall(server, "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 500\r\n\r\naction=");
+        stalled.emplace(server.Port(), 1);
+        stalled->Send("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 500\r\n\r\naction=");
         EXPECT_EQ(Outcome(Post(server, RequestBody("", "system_ping"))->body), "ok");
     }
-    EXPECT_EQ(StatusAndClose(stalled), "HTTP/1.1 400");
+    EXPECT_EQ(stalled->Answer(), "HTTP/1.1 400");
 }
 
 TEST(Http, ADownloadThatIsTakenSlowlyHoldsUpTheStopOnlyForItsGrace) {
@@ -67,13 +54,13 @@ TEST(Http, ADownloadThatIsTakenSlowlyHoldsUpTheStopOnlyForItsGrace) {
     options.bundleFolder = folder.path;
     const Limits limits{.grace = 300ms};
     auto server = std::make_unique<Server>(options, Listener{.limits = limits});
-    const int client = Stall(*server, "GET /bundles/large HTTP/1.1\r\n\r\n");
-    std::thread reader([client] {
+    Crowd client(server->Port(), 1);
+    client.Send("GET /bundles/large HTTP/1.1\r\n\r\n");
+    std::thread reader([&client] {
         char bytes[4096];
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (read(client, bytes, sizeof bytes) > 0 && std::chrono::steady_clock::now() < giveUp)
+        while (read(client.Socket(), bytes, sizeof bytes) > 0 && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(20ms);
-        close(client);
     });
     std::this_thread::sleep_for(200ms);
     const auto stopping = std::chrono::steady_clock::now();
@@ -91,12 +78,12 @@ TEST(Http, AnUploadThatWasOvertakenDoesNotReplaceTheNewerSave) {
     call(token, "user_bind", {{"value", "ann"}});
 
     const std::string older = RequestBody(token, "user_update", {{"data", R"({"save":1})"}});
-    const int slow =
-        Stall(server, "POST /pomquill_tw/v7/ HTTP/1.1\r\nPomquill-Arrival: 99\r\nContent-Length: " +
-                          std::to_string(older.size()) + "\r\n\r\n");
+    Crowd slow(server.Port(), 1);
+    slow.Send("POST /pomquill_tw/v7/ HTTP/1.1\r\nPomquill-Arrival: 99\r\nContent-Length: " +
+              std::to_string(older.size()) + "\r\n\r\n");
     call(token, "user_update", {{"data", R"({"save":2})"}});
-    EXPECT_EQ(write(slow, older.data(), older.size()), std::ssize(older));
-    EXPECT_EQ(StatusAndClose(slow), "HTTP/1.1 200");
+    slow.Send(older);
+    EXPECT_EQ(slow.Answer(), "HTTP/1.1 200");
     EXPECT_EQ(call("", "user_load", {{"value", "ann"}})["data"], R"({"save":2})");
 }
 
@@ -111,7 +98,6 @@ std::vector<std::string> AnswersUntilClosed(int client) {
         count = read(client, bytes, sizeof bytes);
         received.append(bytes, std::max<ssize_t>(count, 0));
     }
-    close(client);
     std::vector<std::string> answers;
     for (std::size_t end = 0; (end = received.find("\r\n\r\n")) != std::string::npos;) {
         const std::size_t length = std::stoul(received.substr(received.find("Content-Length: ") + 16));
@@ -130,11 +116,11 @@ TEST(Http, KeepsAConnectionForTheNextRequestUntilTheClientEndsIt) {
                            connection, body.size(), body);
     };
     // The second and third come in one piece with the first.
-    const int client = Stall(server, post("keep-alive"));
+    Crowd client(server.Port(), 1);
+    client.Send(post("keep-alive"));
     std::this_thread::sleep_for(50ms);
-    const std::string more = post("keep-alive") + post("close");
-    EXPECT_EQ(write(client, more.data(), more.size()), std::ssize(more));
-    const std::vector<std::string> answers = AnswersUntilClosed(client);
+    client.Send(post("keep-alive") + post("close"));
+    const std::vector<std::string> answers = AnswersUntilClosed(client.Socket());
     ASSERT_EQ(answers.size(), 3U);
     for (const std::string& answer : answers) EXPECT_EQ(Outcome(answer), "ok");
 }

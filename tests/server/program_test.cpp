@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 
 #include "backend_fixture.h"
-#include "crowd.h"
+#include "strangers/crowd.h"
 
 namespace server {
 namespace {
+
+using strangers::Crowd;
 
 /// A running pomquill-server with the configuration file of `folder` and an empty environment.
 class Program {

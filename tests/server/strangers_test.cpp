@@ -2,12 +2,15 @@
 #include <httplib.h>
 
 #include "backend_fixture.h"
-#include "crowd.h"
 #include "protocol/action_names.h"
 #include "server/server.h"
+#include "strangers/crowd.h"
 
 namespace server {
 namespace {
+
+using strangers::Crowd;
+using strangers::RaiseOpenFileLimit;
 
 using Clock = std::chrono::steady_clock;
 

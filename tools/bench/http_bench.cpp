@@ -9,12 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "http.h"
 #include "protocol/action_names.h"
@@ -22,6 +20,7 @@
 #include "protocol/form.h"
 #include "server/backend.h"
 #include "server/server.h"
+#include "strangers/crowd.h"
 
 namespace bench {
 namespace {
@@ -42,35 +41,19 @@ std::string PingBody() {
 }
 
 /// Connections that send nothing, from as many loopback addresses as they need.
-class IdleConnections {
-public:
-    IdleConnections(int port, int count) {
-        const sockaddr_in remote{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        for (int i = 0; i < count; ++i) {
-            const sockaddr_in local{
-                .sin_family = AF_INET,
-                .sin_addr = {htonl((127U << 24U) + (2U << 8U) + 1 + i / kIdlePerAddress)}};
-            const int client = socket(AF_INET, SOCK_STREAM, 0);
-            if (bind(client, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-                connect(client, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) != 0)
-                throw std::runtime_error("cannot open an idle connection");
-            sockets_.push_back(client);
-        }
+std::vector<std::unique_ptr<strangers::Crowd>> IdleConnections(int port, int count) {
+    std::vector<std::unique_ptr<strangers::Crowd>> crowds;
+    for (int address = 1; count > 0; ++address, count -= kIdlePerAddress) {
+        const std::string from = fmt::format("127.0.2.{}", address);
+        crowds.push_back(
+            std::make_unique<strangers::Crowd>(port, std::min(count, kIdlePerAddress), from.c_str()));
     }
-    ~IdleConnections() {
-        for (const int client : sockets_) close(client);
-    }
-    IdleConnections(const IdleConnections&) = delete;
-    IdleConnections& operator=(const IdleConnections&) = delete;
-
-private:
-    std::vector<int> sockets_;
-};
+    return crowds;
+}
 
 /// Prints the median and the worst of 50 version checks, each on a new connection.
 void MeasureVersionChecks(int port, int idle) {
-    const IdleConnections connections(port, idle);
+    const auto connections = IdleConnections(port, idle);
     const std::string body = SignedBody(protocol::action::kSystemCheckVersion);
     std::vector<double> waits;
     for (int i = 0; i < 50; ++i) {

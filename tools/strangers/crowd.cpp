@@ -1,15 +1,16 @@
-#include "crowd.h"
+#include "strangers/crowd.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace server {
+namespace strangers {
 
 Crowd::Crowd(int port, int count, const char* from) : closed_(count, false) {
     sockaddr_in local{.sin_family = AF_INET};
@@ -17,10 +18,17 @@ Crowd::Crowd(int port, int count, const char* from) : closed_(count, false) {
     sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     for (int i = 0; i < count; ++i) {
         const int client = socket(AF_INET, SOCK_STREAM, 0);
-        EXPECT_EQ(bind(client, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
-        EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&remote), sizeof remote), 0);
         sockets_.push_back(client);
+        if (bind(client, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+            connect(client, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
+            for (const int opened : sockets_) close(opened);
+            throw std::runtime_error(std::string("cannot connect from ") + from);
+        }
     }
+}
+
+int Crowd::Socket() const {
+    return sockets_.front();
 }
 
 Crowd::~Crowd() {
@@ -65,4 +73,4 @@ int RaiseOpenFileLimit() {
     return static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1 << 20));
 }
 
-}  // namespace server
+}  // namespace strangers

@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
-namespace server {
+namespace strangers {
 
 /// Connections that strangers open to a server and then use as they please.
 class Crowd {
 public:
-    /// `from` is a loopback address of this machine's, so that a test can play several senders.
+    /// `from` is a loopback address of this machine's, so that one process can play several senders.
+    /// Throws std::runtime_error when a connection cannot be made.
     Crowd(int port, int count, const char* from = "127.0.0.1");
     ~Crowd();
     Crowd(const Crowd&) = delete;
@@ -21,6 +22,8 @@ public:
     /// How many the server has closed within `wait`, which ends early once `enough` are.
     int Closed(std::chrono::milliseconds wait = std::chrono::milliseconds(0), int enough = -1);
 
+    /// The first connection, for a caller that speaks on it itself.
+    int Socket() const;
     /// The status line that the first connection has been sent within 5 s, or what came of it.
     std::string Answer();
 
@@ -32,4 +35,4 @@ private:
 /// Raises this process's limit on open files, and returns it.
 int RaiseOpenFileLimit();
 
-}  // namespace server
+}  // namespace strangers
