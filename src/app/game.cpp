@@ -13,7 +13,7 @@ Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
     vintrel::Vintrel::Create(engine_, {.host = &host_,
                                        .baseAddress = backend_.Url(),
                                        .backendName = backend_.Name(),
-                                       .backendRenewed = backend_.IsRenewed()});
+                                       .ownBackendKnows = backend_.OwnServerKnows()});
 
     game::GameConfig config = configuration.game;
     config.projectHashKey = backend_.HashKey();

@@ -97,6 +97,11 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
     return Envelope(false, {{"err_code", error::kMaintaining}});
 }
 
+bool Backend::KnowsToken(std::string_view token) {
+    const std::scoped_lock lock(databaseMutex_);
+    return FindByToken(*database_, token).has_value();
+}
+
 json Backend::Perform(const Action& action, Request request, std::string_view token, std::uint64_t arrival) {
     Transaction transaction(request.db);
     request.uid = FindByToken(request.db, token).value_or(0);

@@ -32,6 +32,8 @@ public:
     /// `arrival` numbers the requests as they began: an upload that is overtaken by a later one of its
     /// account succeeds without being stored.
     std::string Handle(std::string_view body, std::uint64_t arrival = 0);
+    /// Whether the token opens an account here, from any thread.
+    bool KnowsToken(std::string_view token);
 
 private:
     nlohmann::json Perform(const Action& action, Request request, std::string_view token,

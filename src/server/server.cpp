@@ -122,6 +122,8 @@ public:
         acceptor_.join();
     }
 
+    bool KnowsToken(std::string_view token) { return backend_.KnowsToken(token); }
+
     int port = 0;
     std::string url;
 
@@ -196,6 +198,10 @@ int Server::Port() const {
 
 std::string Server::Url() const {
     return http_->url;
+}
+
+bool Server::KnowsToken(std::string_view token) const {
+    return http_->KnowsToken(token);
 }
 
 }  // namespace server

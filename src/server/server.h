@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "server/options.h"
 
@@ -26,6 +27,8 @@ public:
     int Port() const;
     /// The base address to give a client, such as "http://127.0.0.1:40123/".
     std::string Url() const;
+    /// Whether the token opens an account on this server.
+    bool KnowsToken(std::string_view token) const;
 
 private:
     class Http;

@@ -11,6 +11,7 @@
 #include "game/hub/progress.h"
 #include "game/hub/wallet.h"
 #include "server/server.h"
+#include "server/storage/database.h"
 #include "support/outside_reader.h"
 #include "vintrel/vintrel.h"
 
@@ -165,6 +166,64 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
         }
         EXPECT_EQ(StoredProgress(folder), before);
         EXPECT_EQ(ServerProgress(folder), before);
+    }
+}
+
+/// Puts another server file in place of the embedded server's, as a player who restores one by hand does.
+void PutServerFile(const fs::path& folder, const fs::path& file) {
+    for (const char* journal : {"", "-wal", "-shm"}) fs::remove(folder.string() + "/server.db" + journal);
+    fs::copy_file(file, folder / "server.db");
+}
+
+// The embedded server serves this installation alone, so an account that it does not know was lost
+// there, and the device's record is the one to keep.
+TEST(Game, AServerFileThatLostTheAccountIsFilledAgainFromTheDevice) {
+    const struct {
+        const char* name;
+        /// Gives the server file that takes the place of the one that knows the account.
+        std::function<fs::path(const drive::PlayerSetup&)> make;
+    } cases[] = {
+        {"a file with no accounts",
+         [](const drive::PlayerSetup& setup) {
+             const fs::path file = setup.dataFolder / "empty.db";
+             server::Database{file};
+             return file;
+         }},
+        {"a set-aside file moved back",
+         [](const drive::PlayerSetup& setup) {
+             const fs::path file = setup.dataFolder / "before.db";
+             fs::copy_file(setup.dataFolder / "server.db", file);
+             Overwrite(setup.dataFolder / "server.db", 4096, std::string(8192, 'Z'));
+             drive::Player player(setup);
+             StartToMenu(player);
+             return file;
+         }},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        const engine::TemporaryFolder temporary;
+        drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+        setup.configuration.host.playerName = "Ann Lee";
+        {
+            drive::Player player(setup);
+            StartToMenu(player);
+        }
+        const fs::path file = damage.make(setup);
+        Progress before;
+        {
+            drive::Player player(setup);
+            StartToMenu(player);
+            for (int game = 0; game < 3; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            CoinUpdate(player.Hub(), 1234, game::Save::Yes);
+            before = Progress::Of(player.Save());
+        }
+        PutServerFile(setup.dataFolder, file);
+        for (int start = 0; start < 2; ++start) {
+            drive::Player player(setup);
+            EXPECT_THAT(StartToMenu(player), IsEmpty());
+            EXPECT_EQ(Progress::Of(player.Save()), before);
+        }
+        EXPECT_EQ(ServerProgress(setup.dataFolder), before);
     }
 }
 

@@ -190,7 +190,9 @@ void LoginChain::connectLoadServerData(const ListenPack& pack) {
 void LoginChain::OnLoadAnswer(const ListenPack& pack, const Answer& answer) {
     if (!answer.ok) return logoutPlatformAndClearID(pack);
     FileData loaded = records_.GameFile();
-    if (const Table record(answer.payload.toString("data"), runtime_); record.IsValid()) {
+    const Table record(answer.payload.toString("data"), runtime_);
+    // A backend of this installation alone that lost the account holds no newer game than the record.
+    if (record.IsValid() && !records_.AccountLost()) {
         // What was played on this device before it was bound exists nowhere else.
         if (loaded.gameData != FileData{}.gameData) records_.KeepCopyOfRecord();
         loaded.toObjectFromNet(record);
