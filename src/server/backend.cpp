@@ -105,6 +105,7 @@ bool Backend::KnowsToken(std::string_view token) {
 json Backend::Perform(const Action& action, Request request, std::string_view token, std::uint64_t arrival) {
     Transaction transaction(request.db);
     request.uid = FindByToken(request.db, token).value_or(0);
+    request.token = token;
     Require(request.uid != 0 || action.access == Access::Anyone, error::kUnknownAccount);
 
     // A client that has given up on an upload sends the next while the first may still be on its way.

@@ -66,9 +66,9 @@ Progress StoredProgress(const fs::path& folder) {
 }
 
 /// The game in the server's record of the account that a platform user is bound to.
-Progress ServerProgress(const fs::path& folder) {
+Progress ServerProgress(const fs::path& folder, const char* file = "server.db") {
     sqlite3* database = nullptr;
-    sqlite3_open_v2((folder / "server.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2((folder / file).c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* row = nullptr;
     sqlite3_prepare_v2(database,
                        "SELECT data FROM records JOIN accounts USING (uid) WHERE platform_digest IS NOT NULL",
@@ -227,6 +227,53 @@ TEST(Game, AServerFileThatLostTheAccountIsFilledAgainFromTheDevice) {
     }
 }
 
+// A server that answers that it holds no game has nothing to weigh against the new one.
+TEST(Game, ANewGameInPlaceOfAnUnreadableOneIsUploadedWhenTheServerHoldsNone) {
+    constexpr const char* kHashKey = "a key for tests";
+    const struct {
+        const char* name;
+        bool shared;
+    } cases[] = {{"the embedded server emptied", false}, {"a shared server without the record", true}};
+    for (const auto& backend : cases) {
+        SCOPED_TRACE(backend.name);
+        const engine::TemporaryFolder folder;
+        const fs::path serverFile = folder.Path() / (backend.shared ? "shared.db" : "game/server.db");
+        std::optional<server::Server> shared;
+        drive::PlayerSetup setup{.dataFolder = folder.Path() / "game"};
+        setup.configuration.host.playerName = "Ann Lee";
+        std::string key = "Brisvane";
+        if (backend.shared) {
+            shared.emplace(server::Options{.database = serverFile, .hashKey = kHashKey});
+            setup.configuration.backendUrl = shared->Url();
+            setup.configuration.game.projectHashKey = kHashKey;
+            key += "@" + shared->Url().substr(0, shared->Url().size() - 1);
+        }
+        const auto play = [&setup](int games) {
+            drive::Player player(setup);
+            StartToMenu(player);
+            for (int game = 0; game < games; ++game)
+                ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            player.Hub().SaveGame();
+            return Progress::Of(player.Save());
+        };
+        play(3);
+        MakeGameDataUnreadable(setup.dataFolder, key);
+        if (backend.shared) {
+            sqlite3* database = nullptr;
+            sqlite3_open(serverFile.c_str(), &database);
+            sqlite3_busy_timeout(database, 5000);
+            sqlite3_exec(database, "DELETE FROM records", nullptr, nullptr, nullptr);
+            sqlite3_close(database);
+        } else {
+            Empty(serverFile);
+        }
+        play(2);
+        const Progress after = play(1);
+        EXPECT_EQ(after.played, 3);
+        EXPECT_EQ(ServerProgress(serverFile.parent_path(), serverFile.filename().c_str()), after);
+    }
+}
+
 TEST(Game, ANewGameInPlaceOfAnUnreadableOneWaitsForTheServersCopy) {
     const engine::TemporaryFolder folder;
     constexpr const char* kHashKey = "a key for tests";
@@ -242,10 +289,11 @@ TEST(Game, ANewGameInPlaceOfAnUnreadableOneWaitsForTheServersCopy) {
         during(player);
         for (int game = 0; game < games; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
         player.Hub().SaveGame();
-        return std::pair(told, player.Save().Achievement_Played);
+        return std::pair(told, player.Save().Currency);
     };
     const auto nothing = [](drive::Player&) {};
-    play(2, nothing);
+    const auto earn = [](drive::Player& player) { CoinUpdate(player.Hub(), 1234, game::Save::Yes); };
+    const double earned = play(2, earn).second;
     MakeGameDataUnreadable(setup.dataFolder, "Brisvane@" + shared->Url().substr(0, shared->Url().size() - 1));
 
     // The server comes back during the new game, which must not be uploaded over the server's copy.
@@ -254,8 +302,11 @@ TEST(Game, ANewGameInPlaceOfAnUnreadableOneWaitsForTheServersCopy) {
         shared.emplace(options, server::Listener{.port = port});
         player.WaitUntil("the server within reach", [&] { return player.Hub().Backend().HasNetwork(); });
     };
-    EXPECT_THAT(play(1, serverReturns), Pair(ElementsAre(HasSubstr("a new one begins")), 1));
-    EXPECT_THAT(play(0, nothing), Pair(ElementsAre(HasSubstr("brought back from the server")), 2));
+    // As many games played as the server's copy are not enough to take its place.
+    const auto [told, begun] = play(2, serverReturns);
+    EXPECT_THAT(told, ElementsAre(HasSubstr("a new one begins")));
+    ASSERT_LT(begun, earned);
+    EXPECT_THAT(play(0, nothing), Pair(ElementsAre(HasSubstr("brought back from the server")), earned));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ TEST_F(Accounts, ASecondDeviceLoadsTheRecordAndBothTokensWork) {
     EXPECT_EQ(json::parse(loaded["data"].get<std::string>())["gameData"]["Currency"], 1.2345678901234567e250);
     for (const Player& device : {ann, Player{loaded["token"]}})
         EXPECT_EQ(Call(device, "system_ping")["uid"].dump(), ann.id);
+    // The owner that asks for its own copy gathers no further token.
+    EXPECT_EQ(Call(ann, "user_load", id)["token"], ann.token);
 }
 
 TEST_F(Accounts, NoSecretReachesTheDiskOrAnotherPlayer) {

@@ -71,10 +71,12 @@ void LoginChain::FetchServerGame(OnServerGame onFetched, CallbackOnFailed onFail
     const nlohmann::json request =
         pipeline_.NewRequest(action::kUserLoad, {{"value", records_.GameFile().gameID}});
     pipeline_.Send(request, pack, [this, pack, onFetched = std::move(onFetched)](const Answer& answer) {
-        const Table record(answer.payload.toString("data"), runtime_);
-        if (!answer.ok || !record.IsValid()) return pack.callFailed(ERROR_CODE_IRREGULAR);
-        FileData server;
-        server.toObjectFromNet(record);
+        // A server that knows no record of the id has answered as surely as one that holds a game.
+        const bool none = answer.errorText == protocol::error::kLoadUnknownId;
+        if (!answer.ok && !none) return pack.callFailed(ERROR_CODE_IRREGULAR);
+        FileData server{.gameData = ""};
+        if (const Table record(answer.payload.toString("data"), runtime_); record.IsValid())
+            server.toObjectFromNet(record);
         pack.callSuccess();
         onFetched(server.gameData, server.gameDataVersion);
     });

@@ -86,6 +86,10 @@ std::string Records::RandomString32() {
     return text;
 }
 
+std::string Records::BackendKey(const std::string& key) const {
+    return KeyFor(runtime_, key);
+}
+
 void Records::ClearRecordData() {
     engine::Settings& settings = engine_.GetSettings();
     settings.Together([&] {

@@ -50,6 +50,9 @@ public:
     /// Lower-case letters and digits from the game's generator: fit for tickets, not for secrets.
     std::string RandomString32();
 
+    /// The settings key under which this backend's own value of `key` is kept.
+    std::string BackendKey(const std::string& key) const;
+
     /// Resets what is stored, but not what is in memory: the next save writes that back.
     void ClearRecordData();
 
