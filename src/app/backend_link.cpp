@@ -63,6 +63,10 @@ BackendLink::BackendLink(const Configuration& configuration, const engine::Engin
 
 BackendLink::~BackendLink() = default;
 
+bool BackendLink::TakeUpSoleAccount(const std::string& platformId) const {
+    return server_ && server_->TakeUpSoleAccount(platformId);
+}
+
 std::function<bool(const std::string& token)> BackendLink::OwnServerKnows() const {
     if (!server_) return {};
     return [&server = *server_](const std::string& token) { return server.KnowsToken(token); };

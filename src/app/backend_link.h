@@ -34,6 +34,9 @@ public:
     std::string Name() const { return IsEmbedded() ? "" : url_; }
     /// Whether the embedded server knows an account token; none for a shared server.
     std::function<bool(const std::string& token)> OwnServerKnows() const;
+    /// Gives the embedded server's one bound account to the platform user instead; false for a shared
+    /// server, or unless exactly one is bound.
+    bool TakeUpSoleAccount(const std::string& platformId) const;
     /// Where the embedded server's damaged database was put on starting.
     const std::optional<std::filesystem::path>& SetAsideFile() const { return setAsideFile_; }
 

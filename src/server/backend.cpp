@@ -102,6 +102,14 @@ bool Backend::KnowsToken(std::string_view token) {
     return FindByToken(*database_, token).has_value();
 }
 
+bool Backend::TakeUpSoleAccount(std::string_view platformId) {
+    const std::scoped_lock lock(databaseMutex_);
+    Transaction transaction(*database_);
+    if (!RebindSoleAccount(*database_, platformId)) return false;
+    transaction.Commit();
+    return true;
+}
+
 json Backend::Perform(const Action& action, Request request, std::string_view token, std::uint64_t arrival) {
     Transaction transaction(request.db);
     request.uid = FindByToken(request.db, token).value_or(0);

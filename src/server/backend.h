@@ -34,6 +34,9 @@ public:
     std::string Handle(std::string_view body, std::uint64_t arrival = 0);
     /// Whether the token opens an account here, from any thread.
     bool KnowsToken(std::string_view token);
+    /// Binds the one account that a platform user is bound to to another user instead, from any
+    /// thread. False, and nothing changed, unless exactly one is bound and the other user to none.
+    bool TakeUpSoleAccount(std::string_view platformId);
 
 private:
     nlohmann::json Perform(const Action& action, Request request, std::string_view token,

@@ -123,6 +123,7 @@ public:
     }
 
     bool KnowsToken(std::string_view token) { return backend_.KnowsToken(token); }
+    bool TakeUpSoleAccount(std::string_view platformId) { return backend_.TakeUpSoleAccount(platformId); }
 
     int port = 0;
     std::string url;
@@ -202,6 +203,10 @@ std::string Server::Url() const {
 
 bool Server::KnowsToken(std::string_view token) const {
     return http_->KnowsToken(token);
+}
+
+bool Server::TakeUpSoleAccount(std::string_view platformId) const {
+    return http_->TakeUpSoleAccount(platformId);
 }
 
 }  // namespace server

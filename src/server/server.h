@@ -29,6 +29,9 @@ public:
     std::string Url() const;
     /// Whether the token opens an account on this server.
     bool KnowsToken(std::string_view token) const;
+    /// Binds the one account that a platform user is bound to to another user instead. False, and
+    /// nothing changed, unless exactly one is bound and the other user to none.
+    bool TakeUpSoleAccount(std::string_view platformId) const;
 
 private:
     class Http;

@@ -128,13 +128,25 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     ASSERT_EQ(before.played, 3);
     ASSERT_EQ(ServerProgress(folder), before);
 
+    // The ids that an id file brings back must have been written again after it was lost.
+    const auto damageIdFile = [](const fs::path& at) {
+        std::ofstream(at / "installation.json") << "{\"host.";
+    };
     const Damage damages[] = {
+        {"id file damaged", damageIdFile, ""},
+        {"id file deleted", [](const fs::path& at) { fs::remove(at / "installation.json"); }, ""},
         {"game data unreadable", [](const fs::path& at) { MakeGameDataUnreadable(at); },
          "brought back from the server"},
         {"store emptied", [](const fs::path& at) { Empty(at / "settings.db"); },
          "brought back from the server"},
         {"store header zeroed",
          [](const fs::path& at) { Overwrite(at / "settings.db", 0, std::string(100, '\0')); },
+         "brought back from the server"},
+        {"store and id file lost",
+         [&](const fs::path& at) {
+             Empty(at / "settings.db");
+             damageIdFile(at);
+         },
          "brought back from the server"},
         {"server file damaged",
          [](const fs::path& at) { Overwrite(at / "server.db", 4096, std::string(8192, 'Z')); },
@@ -307,6 +319,28 @@ TEST(Game, ANewGameInPlaceOfAnUnreadableOneWaitsForTheServersCopy) {
     EXPECT_THAT(told, ElementsAre(HasSubstr("a new one begins")));
     ASSERT_LT(begun, earned);
     EXPECT_THAT(play(0, nothing), Pair(ElementsAre(HasSubstr("brought back from the server")), earned));
+}
+
+// A shared server serves many installations, so one that has lost its ids begins anew, and no copy
+// of the old game is kept to tell of.
+TEST(Game, AGameThatASharedServerCannotFindAgainIsToldOfAsLost) {
+    const engine::TemporaryFolder folder;
+    constexpr const char* kHashKey = "a key for tests";
+    const server::Server shared(
+        server::Options{.database = folder.Path() / "shared.db", .hashKey = kHashKey});
+    const drive::PlayerSetup setup{{.backendUrl = shared.Url(), .game = {.projectHashKey = kHashKey}},
+                                   folder.Path() / "game"};
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+        ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        player.Hub().SaveGame();
+    }
+    Empty(setup.dataFolder / "settings.db");
+    std::ofstream(setup.dataFolder / "installation.json") << "{";
+    drive::Player player(setup);
+    EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("could not be brought back")));
+    EXPECT_EQ(player.Save().Achievement_Played, 0);
 }
 
 }  // namespace

@@ -88,11 +88,14 @@ bool SettleUnreadableGame(GameManager& hub, bool readable, const std::string& te
 
 void TellOfDamage(GameManager& hub, bool hasGame) {
     const GameConfig& found = hub.Config();
-    const bool lostHere = hub.gameKeptAside || hub.gameFromServer || found.settingsLost ||
-                          hub.GetEngine().GetSettings().SetAsideFile();
-    if (lostHere)
-        hub.messages.Notify(
-            hub.texts.Message(hasGame ? "TEXT_ERROR_SAVERESTORED" : "TEXT_ERROR_SAVEUNREADABLE"));
+    const bool keptAside = hub.gameKeptAside || hub.GetEngine().GetSettings().SetAsideFile();
+    const bool lost = found.settingsLost || found.identityLost;
+    if (hasGame && (keptAside || lost || hub.gameFromServer))
+        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVERESTORED"));
+    else if (keptAside)
+        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEUNREADABLE"));
+    else if (lost)
+        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVELOST"));
     if (found.serverSetAside) hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SERVERDAMAGED"));
 }
 
