@@ -1,5 +1,6 @@
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -107,6 +108,8 @@ struct Damage {
     std::function<void(const fs::path& folder)> make;
     /// A part of the text of the box that tells of it; empty when nothing is lost or set aside.
     const char* told;
+    /// The file that the start sets aside as it found it, journal and all, under its name and ".damaged".
+    const char* setAside = nullptr;
     /// The damage that lasts into the start, rather than being done before it.
     std::function<std::optional<engine::testing::OutsideReader>(const fs::path&)> during =
         [](const fs::path&) { return std::nullopt; };
@@ -141,7 +144,7 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
          "brought back from the server"},
         {"store header zeroed",
          [](const fs::path& at) { Overwrite(at / "settings.db", 0, std::string(100, '\0')); },
-         "brought back from the server"},
+         "brought back from the server", "settings.db"},
         {"store and id file lost",
          [&](const fs::path& at) {
              Empty(at / "settings.db");
@@ -149,10 +152,13 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
          },
          "brought back from the server"},
         {"server file damaged",
-         [](const fs::path& at) { Overwrite(at / "server.db", 4096, std::string(8192, 'Z')); },
-         "server file was damaged"},
+         [](const fs::path& at) {
+             Overwrite(at / "server.db", 4096, std::string(8192, 'Z'));
+             std::ofstream(at / "server.db-wal") << "a journal of no use";
+         },
+         "server file was damaged", "server.db"},
         {"server file emptied", [](const fs::path& at) { Empty(at / "server.db"); }, ""},
-        {"store held by another reader", [](const fs::path&) {}, "",
+        {"store held by another reader", [](const fs::path&) {}, "", nullptr,
          [](const fs::path& at) {
              return std::optional<engine::testing::OutsideReader>(std::in_place, at / "settings.db",
                                                                   std::chrono::seconds(1));
@@ -161,6 +167,11 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
         damage.make(folder);
+        std::map<std::string, std::optional<std::string>> found;
+        for (const char* journal : {"", "-wal"}) {
+            if (damage.setAside)
+                found[journal] = engine::ReadFile(folder / (damage.setAside + std::string(journal)));
+        }
         {
             const auto reader = damage.during(folder);
             drive::Player player(setup);
@@ -171,6 +182,9 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
                 EXPECT_THAT(told, IsEmpty());
             }
         }
+        for (const auto& [journal, bytes] : found)
+            EXPECT_EQ(engine::ReadFile(folder / (damage.setAside + (".damaged" + journal))), bytes)
+                << journal;
         {
             drive::Player player(setup);
             EXPECT_THAT(StartToMenu(player), IsEmpty());
