@@ -15,6 +15,7 @@
 #include "server/storage/database.h"
 #include "support/outside_reader.h"
 #include "vintrel/vintrel.h"
+#include "vintrel/vintrel_gamble.h"
 
 namespace app {
 namespace {
@@ -251,6 +252,37 @@ TEST(Game, AServerFileThatLostTheAccountIsFilledAgainFromTheDevice) {
         }
         EXPECT_EQ(ServerProgress(setup.dataFolder), before);
     }
+}
+
+// Should the embedded server refuse the token during a run, the game cannot go on with it, but the record
+// is all that is left of the game.
+TEST(Game, AnAccountThatTheEmbeddedServerLosesDuringARunCostsNoGame) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+    setup.configuration.host.playerName = "Ann Lee";
+    Progress before;
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+        for (int game = 0; game < 3; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        player.Hub().SaveGame();
+        before = Progress::Of(player.Save());
+        sqlite3* database = nullptr;
+        sqlite3_open((setup.dataFolder / "server.db").c_str(), &database);
+        sqlite3_busy_timeout(database, 5000);
+        EXPECT_EQ(sqlite3_exec(database, "DELETE FROM tokens", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        player.Hub().Gamble().QueryGambleTreasure(player.Hub().AnswerTo("Treasure"));
+        player.WaitUntil("the game's end", [&] {
+            if (player.Hub().messages.Showing()) player.Hub().messages.AnswerInterruption(game::Answer::No);
+            return player.Engine().QuitRequested();
+        });
+    }
+    EXPECT_EQ(StoredProgress(setup.dataFolder), before);
+    drive::Player player(setup);
+    EXPECT_THAT(StartToMenu(player), IsEmpty());
+    EXPECT_EQ(Progress::Of(player.Save()), before);
+    EXPECT_EQ(ServerProgress(setup.dataFolder), before);
 }
 
 // A server that answers that it holds no game has nothing to weigh against the new one.
