@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kWorkerThreads = 16;
-
 struct Settings {
     std::string listen = "127.0.0.1:8080";
     server::Options options;
@@ -70,7 +68,7 @@ server::Listener ParseListener(std::string_view address) {
     if (colon == address.npos || host.empty() || error != std::errc() || end != address.end())
         throw std::runtime_error(fmt::format("\"{}\" is not of the form HOST:PORT", address));
     if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
-    return {std::string(host), port, kWorkerThreads};
+    return {std::string(host), port, server::kSharedServerThreads};
 }
 
 void ServeUntilSignalled(const Settings& settings) {

@@ -23,7 +23,7 @@ namespace {
 
 using std::string;
 
-constexpr int kVersionCode = 1;
+constexpr int kVersionCode = POMQUILL_VERSION_CODE;
 constexpr const char* kVersionName = POMQUILL_VERSION;
 constexpr const char* kPackageName = "pomquill";
 constexpr const char* kAppName = "Pomquill";

@@ -50,8 +50,15 @@ int ParseVersion(std::string_view text) {
     return version;
 }
 
-std::string Envelope(bool result, json payload) {
-    return protocol::WriteJson({{"result", result}, {"payload", std::move(payload)}});
+std::string WritePayload(const json& payload) {
+    return payload.is_null() ? "{}" : protocol::WriteJson(payload);
+}
+
+/// The keys stand in the order in which the writer of JSON would put them. A payload that was written
+/// with room for the rest is not copied.
+std::string Envelope(bool result, std::string payload) {
+    payload.insert(0, R"({"payload":)");
+    return payload.append(result ? R"(,"result":true})" : R"(,"result":false})");
 }
 
 /// The database of the options, set aside and begun anew when it is damaged and the options allow it.
@@ -72,6 +79,7 @@ Backend::Backend(Options options)
     : options_(std::move(options)), random_(options_.clock().time_since_epoch().count()) {
     if (options_.hashKey.empty()) throw std::runtime_error("no hash key is set");
     database_ = OpenDatabase(options_);
+    leaderboards_ = std::make_unique<Leaderboards>(*database_);
 }
 
 Backend::~Backend() = default;
@@ -86,15 +94,16 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
     // One request at a time is what keeps simultaneous ones from being granted the same reward.
     std::unique_lock lock(databaseMutex_);
     const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
-    json payload =
-        Perform(action, {*database_, options_, fields, now, random_(), version}, form["token"], arrival);
+    std::string payload =
+        Perform(action, {*database_, *leaderboards_, options_, fields, now, random_(), version},
+                form["token"], arrival);
     lock.unlock();
     return Envelope(true, std::move(payload));
 } catch (const Refusal& refusal) {
-    return Envelope(false, {{"err_code", refusal.errorText}});
+    return Envelope(false, protocol::WriteJson({{"err_code", refusal.errorText}}));
 } catch (const std::exception& trouble) {
     options_.reportTrouble(fmt::format("a request failed: {}", trouble.what()));
-    return Envelope(false, {{"err_code", error::kMaintaining}});
+    return Envelope(false, protocol::WriteJson({{"err_code", error::kMaintaining}}));
 }
 
 bool Backend::KnowsToken(std::string_view token) {
@@ -110,7 +119,8 @@ bool Backend::TakeUpSoleAccount(std::string_view platformId) {
     return true;
 }
 
-json Backend::Perform(const Action& action, Request request, std::string_view token, std::uint64_t arrival) {
+std::string Backend::Perform(const Action& action, Request request, std::string_view token,
+                             std::uint64_t arrival) {
     Transaction transaction(request.db);
     request.uid = FindByToken(request.db, token).value_or(0);
     request.token = token;
@@ -118,12 +128,12 @@ json Backend::Perform(const Action& action, Request request, std::string_view to
 
     // A client that has given up on an upload sends the next while the first may still be on its way.
     const bool isUpload = action.name == protocol::action::kUserUpdate;
-    if (isUpload && arrival < lastUploadArrival_[request.uid]) return json::object();
+    if (isUpload && arrival < lastUploadArrival_[request.uid]) return "{}";
 
-    json payload = action.handle(request);
+    std::string payload = action.write ? action.write(request) : WritePayload(action.handle(request));
     transaction.Commit();
     if (isUpload) lastUploadArrival_[request.uid] = arrival;
-    return payload.is_null() ? json::object() : std::move(payload);
+    return payload;
 }
 
 }  // namespace server

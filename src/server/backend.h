@@ -16,6 +16,7 @@
 namespace server {
 
 class Database;
+class Leaderboards;
 struct Action;
 struct Request;
 
@@ -39,12 +40,13 @@ public:
     bool TakeUpSoleAccount(std::string_view platformId);
 
 private:
-    nlohmann::json Perform(const Action& action, Request request, std::string_view token,
-                           std::uint64_t arrival);
+    /// The payload's text.
+    std::string Perform(const Action& action, Request request, std::string_view token, std::uint64_t arrival);
 
     const Options options_;
     std::mutex databaseMutex_;
     std::unique_ptr<Database> database_;
+    std::unique_ptr<Leaderboards> leaderboards_;
     /// Seeded by the clock that is handed in, so that a run on a virtual one repeats. Makes no secrets.
     std::minstd_rand random_;
     /// By account. No request outlives the process, so neither does this.

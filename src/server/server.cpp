@@ -1,126 +1,82 @@
 #include "server/server.h"
 
-#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <fmt/core.h>
-#include <httplib.h>
-#include <poll.h>
 
 #include "server/backend.h"
+#include "server/http/connection.h"
+#include "server/http/routes.h"
 
 namespace server {
 namespace {
 
-using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::ip::tcp;
+using boost::beast::error_code;
 
-constexpr auto kSilenceLimit = 10s;
-constexpr auto kConnectionLimit = 60s;
-constexpr int kStopCheckMs = 20;
-/// Carries a connection's number through the library to the handler.
-constexpr char kArrivalHeader[] = "Pomquill-Arrival";
+/// How long accepting pauses after a failure that is expected under load, and after any other.
+constexpr auto kShortPause = std::chrono::milliseconds(50);
+constexpr auto kLongPause = std::chrono::seconds(1);
 
-/// Above the largest request, so that a client which overshoots can still read its refusal.
-constexpr std::size_t kConnectionBytes = 4 * kMaxRequestBytes;
-
-/// A client's socket. The library's own bounds neither the bytes nor the time that a client may
-/// take, and keeps a stopping server waiting for a silent one.
-class Connection : public httplib::Stream {
-public:
-    Connection(socket_t socket, const std::atomic<bool>& stopping) : socket_(socket), stopping_(stopping) {}
-    ~Connection() override {
-        shutdown(socket_, SHUT_RDWR);
-        close(socket_);
-    }
-
-    ssize_t read(char* data, std::size_t size) override {
-        if (bytesRead_ > kConnectionBytes || !is_readable()) return -1;
-        const ssize_t count = recv(socket_, data, size, MSG_DONTWAIT);
-        if (count > 0) bytesRead_ += count;
-        return count;
-    }
-
-    ssize_t write(const char* data, std::size_t size) override {
-        return is_writable() ? send(socket_, data, size, MSG_DONTWAIT | MSG_NOSIGNAL) : -1;
-    }
-
-    bool is_readable() const override { return WaitFor(POLLIN); }
-    bool is_writable() const override { return WaitFor(POLLOUT); }
-    void get_remote_ip_and_port(std::string&, int&) const override {}
-    void get_local_ip_and_port(std::string&, int&) const override {}
-    socket_t socket() const override { return socket_; }
-
-private:
-    bool WaitFor(short event) const {
-        const auto limit = std::min(deadline_, Clock::now() + kSilenceLimit);
-        pollfd watched{.fd = socket_, .events = event};
-        while (Clock::now() < limit) {
-            if (poll(&watched, 1, stopping_ ? 0 : kStopCheckMs) > 0) return true;
-            if (stopping_) break;
-        }
-        return false;
-    }
-
-    const socket_t socket_;
-    const std::atomic<bool>& stopping_;
-    const Clock::time_point deadline_ = Clock::now() + kConnectionLimit;
-    std::size_t bytesRead_ = 0;
-};
-
-/// Leaves each new connection with the accepting thread, which alone knows their order, to pass on.
-struct Dispatcher : httplib::TaskQueue {
-    explicit Dispatcher(int threads) : workers(threads) {}
-
-    void enqueue(std::function<void()> passOn) override { passOn(); }
-    void shutdown() override { workers.shutdown(); }
-
-    httplib::ThreadPool workers;
-};
-
-/// Clients use no ranges, multipart bodies or compression, so a stranger gets to use none either.
-void DropUnusedFeatures(httplib::Request& request) {
-    request.ranges.clear();
-    for (const char* header : {"Accept-Encoding", "Content-Encoding", "Content-Type"})
-        request.headers.erase(header);
+std::string_view PathOf(std::string_view target) {
+    return target.substr(0, target.find('?'));
 }
 
-/// The library's default would let a second server share the port without a word.
-void ReuseAddress(socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-}
+/// A thread and the connections that it alone serves, which therefore need no locks between their steps.
+struct Context {
+    asio::io_context context{1};
+    /// Keeps the thread waiting for connections until the server stops.
+    asio::executor_work_guard<asio::io_context::executor_type> idle = asio::make_work_guard(context);
+    std::thread thread;
+};
 
 }  // namespace
 
-class Server::Http : private httplib::Server {
+class Server::Http {
 public:
-    Http(const server::Options& options, const Listener& listener)
-        : appKey_(options.appKey), reportTrouble_(options.reportTrouble), backend_(options) {
-        new_task_queue = [this, count = listener.workerThreads] {
-            return dispatcher_ = new Dispatcher(count);
-        };
-        Post(R"(/([^/]+)/v\d+/)", [this](const auto& request, auto& response, const auto& reader) {
-            Answer(request, response, reader);
-        });
-        if (!options.bundleFolder.empty() && !set_mount_point("/bundles/", options.bundleFolder))
-            throw std::runtime_error(fmt::format("{} is not a folder", options.bundleFolder.string()));
+    Http(const Options& options, const Listener& listener)
+        : appKey_(options.appKey),
+          bundleFolder_(options.bundleFolder),
+          backend_(options),
+          venue_(
+              listener.limits,
+              [this](const HttpRequest& request, std::uint64_t arrival) { return Respond(request, arrival); },
+              options.reportTrouble),
+          contexts_(std::max(listener.workerThreads, 1)),
+          acceptor_(contexts_.front().context),
+          pause_(acceptor_.get_executor()) {
+        std::error_code error;
+        if (!bundleFolder_.empty() && !std::filesystem::is_directory(bundleFolder_, error))
+            throw std::runtime_error(fmt::format("{} is not a folder", bundleFolder_.string()));
         Bind(listener);
+        Accept();
+        for (Context& context : contexts_) context.thread = std::thread([this, &context] { Work(context); });
+    }
 
-        // Until the library runs, it ignores a request to stop.
-        acceptor_ = std::thread([this] {
-            if (!listen_after_bind() && !stopping_) reportTrouble_("connections are no longer accepted");
-            stopping_ = true;
+    ~Http() {
+        venue_.stopping = true;
+        asio::post(acceptor_.get_executor(), [this] {
+            error_code ignored;
+            acceptor_.close(ignored);
+            pause_.cancel();
         });
-        while (!is_running() && !stopping_) std::this_thread::sleep_for(100us);
+        for (const auto& connection : venue_.table.All()) connection->Stop();
+        for (Context& context : contexts_) context.idle.reset();
+        for (Context& context : contexts_) context.thread.join();
     }
 
-    ~Http() override {
-        stopping_ = true;
-        stop();
-        acceptor_.join();
-    }
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
 
     bool KnowsToken(std::string_view token) { return backend_.KnowsToken(token); }
     bool TakeUpSoleAccount(std::string_view platformId) { return backend_.TakeUpSoleAccount(platformId); }
@@ -130,62 +86,87 @@ public:
 
 private:
     void Bind(const Listener& listener) {
-        set_socket_options(ReuseAddress);
-        set_tcp_nodelay(true);
-        port = listener.port == 0 ? bind_to_any_port(listener.host) : listener.port;
-        if (port < 0 || (listener.port != 0 && !bind_to_port(listener.host, port)))
-            throw std::runtime_error(
-                fmt::format("cannot listen on {} port {}", listener.host, listener.port));
-        // The library's backlog of five makes a burst of clients wait a second for their retry.
-        ::listen(svr_sock_, SOMAXCONN);
-
-        const bool isIpv6 = listener.host.find(':') != std::string::npos;
-        url = fmt::format("http://{}:{}/", isIpv6 ? "[" + listener.host + "]" : listener.host, port);
+        const std::string where = fmt::format("cannot listen on {} port {}", listener.host, listener.port);
+        error_code error;
+        tcp::resolver resolver(contexts_.front().context);
+        const auto found = resolver.resolve(listener.host, std::to_string(listener.port),
+                                            tcp::resolver::passive | tcp::resolver::numeric_service, error);
+        if (error || found.empty()) throw std::runtime_error(where);
+        const tcp::endpoint endpoint = *found.begin();
+        // Without SO_REUSEADDR a restarted server would wait for the old one's connections to time out;
+        // with SO_REUSEPORT a second server would share the port without a word.
+        if (acceptor_.open(endpoint.protocol(), error) ||
+            acceptor_.set_option(tcp::acceptor::reuse_address(true), error) ||
+            acceptor_.bind(endpoint, error) || acceptor_.listen(tcp::acceptor::max_listen_connections, error))
+            throw std::runtime_error(where);
+        port = acceptor_.local_endpoint().port();
+        const std::string host = endpoint.address().is_v6() ? "[" + listener.host + "]" : listener.host;
+        url = fmt::format("http://{}:{}/", host, port);
     }
 
-    /// The body is read here because the library refuses a form as large as a saved game.
-    void Answer(const httplib::Request& request, httplib::Response& response,
-                const httplib::ContentReader& reader) {
-        std::string body;
-        const bool complete = reader([&body](const char* data, std::size_t size) {
-            if (body.size() <= kMaxRequestBytes) body.append(data, size);
-            return true;
+    void Accept() {
+        Context& next = contexts_[accepted_++ % contexts_.size()];
+        acceptor_.async_accept(next.context.get_executor(), peer_, [this](error_code error, Socket socket) {
+            if (venue_.stopping) return;
+            if (!error) {
+                socket.set_option(tcp::no_delay(true), error);
+                std::make_shared<Connection>(std::move(socket), peer_.address().to_string(), venue_)->Start();
+                return Accept();
+            }
+            // Out of files or buffers, the process waits for connections to close; anything else may pass
+            // too.
+            const bool expected = error == asio::error::no_descriptors ||
+                                  error == asio::error::no_buffer_space ||
+                                  error == asio::error::connection_aborted;
+            if (!expected)
+                venue_.reportTrouble(fmt::format("accepting a connection failed: {}", error.message()));
+            pause_.expires_after(expected ? kShortPause : kLongPause);
+            pause_.async_wait([this](error_code cancelled) {
+                if (!cancelled) Accept();
+            });
         });
-        const std::uint64_t arrival = std::stoull(request.get_header_value(kArrivalHeader));
-        if (!complete)
-            response.status = 400;
-        else if (request.matches[1] != appKey_)
-            response.status = 404;
-        else
-            response.set_content(backend_.Handle(body, arrival), "application/json");
     }
 
-    bool process_and_close_socket(socket_t socket) override {
-        dispatcher_->workers.enqueue([this, socket, arrival = ++arrivals_] { Serve(socket, arrival); });
-        return true;
+    /// Runs until the server stops and the context's last connection has closed.
+    void Work(Context& context) {
+        for (;;) {
+            try {
+                context.context.run();
+                return;
+            } catch (const std::exception& trouble) {
+                venue_.reportTrouble(fmt::format("a connection failed: {}", trouble.what()));
+            }
+        }
     }
 
-    /// One request for each connection, so that no idle client holds one of the few workers.
-    void Serve(socket_t socket, std::uint64_t arrival) try {
-        Connection connection(socket, stopping_);
-        bool closed = false;
-        process_request(connection, /*close_connection=*/true, closed, [arrival](httplib::Request& request) {
-            DropUnusedFeatures(request);
-            request.headers.erase(kArrivalHeader);
-            request.set_header(kArrivalHeader, std::to_string(arrival));
-        });
-    } catch (const std::exception& trouble) {
-        reportTrouble_(fmt::format("a connection failed: {}", trouble.what()));
+    HttpAnswer Respond(const HttpRequest& request, std::uint64_t arrival) {
+        const std::string_view path = PathOf({request.target().data(), request.target().size()});
+        const unsigned version = request.version();
+        if (request.method() == http::verb::post) {
+            const auto key = AppKeyOf(path);
+            if (!key || *key != appKey_) return Status(http::status::not_found, version);
+            TextAnswer answer(http::status::ok, version);
+            answer.set(http::field::content_type, "application/json");
+            answer.body() = backend_.Handle(request.body(), arrival);
+            return answer;
+        }
+        constexpr std::string_view kBundles = "/bundles/";
+        if (request.method() == http::verb::get && path.starts_with(kBundles))
+            return BundleFile(bundleFolder_, path.substr(kBundles.size()), version);
+        return Status(http::status::not_found, version);
     }
 
     const std::string appKey_;
-    const decltype(server::Options::reportTrouble) reportTrouble_;
+    const std::filesystem::path bundleFolder_;
     Backend backend_;
-    std::atomic<bool> stopping_ = false;
-    /// Both belong to the accepting thread, and the library owns the dispatcher.
-    Dispatcher* dispatcher_ = nullptr;
-    std::uint64_t arrivals_ = 0;
-    std::thread acceptor_;
+    Venue venue_;
+    /// Declared after the venue, whose table the connections leave as the contexts end.
+    std::vector<Context> contexts_;
+    std::size_t accepted_ = 0;
+    tcp::acceptor acceptor_;
+    /// The address of the connection being accepted.
+    tcp::endpoint peer_;
+    asio::steady_timer pause_;
 };
 
 Server::Server(const Options& options, const Listener& listener)

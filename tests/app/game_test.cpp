@@ -72,6 +72,16 @@ TEST(Game, AKnownPlayerBootsAndSavesWithTheSharedServerDown) {
     EXPECT_EQ(player.Save().Diamond, 10);
 }
 
+TEST(Game, AServerAtTheGamesOwnVersionAsksForNoUpdate) {
+    const server::Server shared({.database = ":memory:",
+                                 .hashKey = kHashKey,
+                                 .minimumVersion = POMQUILL_VERSION_CODE,
+                                 .latestVersion = POMQUILL_VERSION_CODE});
+    drive::Player player({SharedServerAt(shared.Url())});
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_FALSE(player.Hub().messages.Showing());
+}
+
 TEST(Game, AFullDiskIsToldOnceAndLeavingCatchesUp) {
     drive::Player player;
     player.WaitFor(CurrentScene::Menu);

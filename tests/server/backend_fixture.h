@@ -17,6 +17,9 @@ using namespace std::chrono_literals;
 
 inline constexpr char kHashKey[] = "a key for the tests";
 
+/// A backend that keeps nothing, for the tests of what lies around it.
+inline const Options kInMemory{.database = ":memory:", .hashKey = kHashKey};
+
 /// The signed body that a client would post.
 std::string RequestBody(const std::string& token, const std::string& action, const json& fields = {});
 

@@ -1,6 +1,9 @@
 #include <fstream>
+#include <thread>
 
+#include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
 
 #include "backend_fixture.h"
 #include "server/server.h"
@@ -30,8 +33,6 @@ std::string StatusAndClose(int client) {
     close(client);
     return {answer, answer + std::max<ssize_t>(count, 0)};
 }
-
-const Options kInMemory{.database = ":memory:", .hashKey = kHashKey};
 
 TEST(Http, TakesASavedGameButNothingOversizedOrMisaddressed) {
     const Server server(kInMemory);
@@ -73,6 +74,45 @@ TEST(Http, AnUploadThatWasOvertakenDoesNotReplaceTheNewerSave) {
     EXPECT_EQ(write(slow, older.data(), older.size()), std::ssize(older));
     EXPECT_EQ(StatusAndClose(slow), "HTTP/1.1 200");
     EXPECT_EQ(call("", "user_load", {{"value", "ann"}})["data"], R"({"save":2})");
+}
+
+/// The bodies of the answers that come on a connection until the server closes it, and "still open"
+/// when it has not within a second.
+std::vector<std::string> AnswersUntilClosed(int client) {
+    std::string received;
+    pollfd watched{.fd = client, .events = POLLIN};
+    char bytes[4096];
+    ssize_t count = 1;
+    while (count > 0 && poll(&watched, 1, 1000) > 0) {
+        count = read(client, bytes, sizeof bytes);
+        received.append(bytes, std::max<ssize_t>(count, 0));
+    }
+    close(client);
+    std::vector<std::string> answers;
+    for (std::size_t end = 0; (end = received.find("\r\n\r\n")) != std::string::npos;) {
+        const std::size_t length = std::stoul(received.substr(received.find("Content-Length: ") + 16));
+        answers.push_back(received.substr(end + 4, length));
+        received.erase(0, end + 4 + length);
+    }
+    if (count > 0) answers.emplace_back("still open");
+    return answers;
+}
+
+TEST(Http, KeepsAConnectionForTheNextRequestUntilTheClientEndsIt) {
+    const Server server(kInMemory);
+    const std::string body = RequestBody("", "system_ping");
+    const auto post = [&](const char* connection) {
+        return fmt::format("POST /pomquill_tw/v7/ HTTP/1.1\r\nConnection: {}\r\nContent-Length: {}\r\n\r\n{}",
+                           connection, body.size(), body);
+    };
+    // The second and third come in one piece with the first.
+    const int client = Stall(server, post("keep-alive"));
+    std::this_thread::sleep_for(50ms);
+    const std::string more = post("keep-alive") + post("close");
+    EXPECT_EQ(write(client, more.data(), more.size()), std::ssize(more));
+    const std::vector<std::string> answers = AnswersUntilClosed(client);
+    ASSERT_EQ(answers.size(), 3U);
+    for (const std::string& answer : answers) EXPECT_EQ(Outcome(answer), "ok");
 }
 
 TEST(Http, RefusesToStartWithoutAKeyADatabaseOrItsPort) {

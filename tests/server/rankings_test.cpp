@@ -3,6 +3,7 @@
 #include <set>
 
 #include "backend_fixture.h"
+#include "protocol/json_text.h"
 
 namespace server {
 namespace {
@@ -23,6 +24,9 @@ TEST_F(Rankings, OneAnswerCarriesBothLayoutsAndBothFieldSets) {
     Register();
 
     json data = Call(ann, "game_rank")["data"];
+    // The answer is put together from kept texts, in the form that the writer of JSON gives.
+    const std::string text = backend->Handle(RequestBody(ann.token, "game_rank"));
+    EXPECT_EQ(text, protocol::WriteJson(json::parse(text)));
     EXPECT_EQ(data["coin"]["rank"], 2);
     EXPECT_EQ(data["coin"]["list"].size(), 2u);
     EXPECT_EQ(data["coin"]["list"][0]["value"], 1e20);
@@ -73,6 +77,69 @@ TEST_F(Rankings, RanksAgreeWithCountingAfterPlayersMove) {
         }
     }
     EXPECT_GT(belowTheList, 0);
+}
+
+/// What every player has uploaded, to which the lists kept between requests are compared.
+struct Standings {
+    struct Row {
+        Player player;
+        int coins = 0;
+        int level = 0;
+        std::string name;
+    };
+
+    /// Best first, and the earlier account of two that are level.
+    std::vector<const Row*> Order() const {
+        std::vector<const Row*> order;
+        for (const Row& row : rows) order.push_back(&row);
+        std::ranges::sort(order, [](const Row* a, const Row* b) {
+            return std::pair(-a->coins, std::stoi(a->player.id)) <
+                   std::pair(-b->coins, std::stoi(b->player.id));
+        });
+        return order;
+    }
+
+    std::vector<Row> rows;
+};
+
+TEST_F(Rankings, KeptListsAndOwnRanksFollowEveryChange) {
+    std::mt19937 random(7);
+    Standings standings;
+    for (int i = 0; i < 150; ++i) {
+        Standings::Row& row = standings.rows.emplace_back(Standings::Row{i == 0 ? ann : Register()});
+        row.coins = 1000 + static_cast<int>(random() % 40);
+        row.name = "Player" + row.player.id;
+        Upload(row.player, {{"coin", row.coins}, {"title_level", row.level}});
+    }
+    for (int round = 0; round < 40; ++round) {
+        Standings::Row& mover = standings.rows[random() % standings.rows.size()];
+        switch (random() % 4) {
+            case 0: mover.coins = 1000 + static_cast<int>(random() % 40); break;
+            case 1: mover.coins = 0; break;
+            case 2: mover.level = static_cast<int>(random() % 9); break;
+            case 3:
+                Call(mover.player, "user_set_name", {{"name", mover.name = "Mover" + std::to_string(round)}});
+        }
+        Upload(mover.player, {{"coin", mover.coins}, {"title_level", mover.level}});
+
+        const Standings::Row& caller = standings.rows[random() % standings.rows.size()];
+        const json data = Call(caller.player, "game_rank")["data"];
+        const std::vector<const Standings::Row*> order = standings.Order();
+        ASSERT_EQ(data["coin"]["list"].size(), 100U);
+        for (std::size_t place = 0; place < 100; ++place) {
+            const json& row = data["coin"]["list"][place];
+            ASSERT_EQ(row["google_id"], order[place]->player.id) << "round " << round << ", row " << place;
+            EXPECT_EQ(row["value"], order[place]->coins);
+            EXPECT_EQ(row["name"], order[place]->name);
+            EXPECT_EQ(row["title_level"], order[place]->level);
+        }
+        const auto place = std::ranges::find(order, &caller) - order.begin();
+        const auto above =
+            std::ranges::count_if(order, [&](const auto* row) { return row->coins > caller.coins; });
+        EXPECT_EQ(data["coin"]["rank"], place < 100 ? place + 1 : std::max<long>(above, 100) + 1);
+        EXPECT_EQ(data["coin"]["value"], caller.coins);
+    }
+    EXPECT_EQ(Call(Register(), "game_rank")["data"]["coin"]["rank"], 0);
 }
 
 TEST_F(Rankings, RandomOpponentsAreOtherRealPlayers) {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "decisions.h"
+#include "http.h"
 #include "window.h"
 
 namespace {
@@ -42,9 +43,23 @@ int RunWindow(int argc, char** argv) {
     return 0;
 }
 
+int RunHttp(int argc, char** argv) {
+    int seconds = 5;
+    CLI::App app("Measures the server's HTTP beside idle connections and under wrk, against a plain server.",
+                 "pomquill-bench http");
+    app.add_option("--seconds", seconds, "How long each run of wrk lasts")
+        ->check(CLI::Range(1, 600))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    bench::MeasureHttp(seconds);
+    return 0;
+}
+
 void PrintHelp() {
     fmt::print(
         "pomquill-bench decisions [--rounds N] [--seed S]\npomquill-bench window [--seconds N]\n"
+        "pomquill-bench http [--seconds N]\n"
         "or, with the options of Google Benchmark:\n");
     benchmark::PrintDefaultHelp();
 }
@@ -62,6 +77,7 @@ int RunBenchmarks(int argc, char** argv) {
 int main(int argc, char** argv) try {
     if (argc > 1 && std::string_view(argv[1]) == "decisions") return RunDecisions(argc - 1, argv + 1);
     if (argc > 1 && std::string_view(argv[1]) == "window") return RunWindow(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "http") return RunHttp(argc - 1, argv + 1);
     return RunBenchmarks(argc, argv);
 } catch (const std::exception& error) {
     fmt::print(stderr, "pomquill-bench: {}\n", error.what());

@@ -1,7 +1,11 @@
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -16,52 +20,98 @@ namespace {
 
 namespace board = server::board;
 
-constexpr int kAccounts = 100'000;
-constexpr int kAccountsPerCaller = 500;
+constexpr int kCallers = 200;
 constexpr char kHashKey[] = "benchmark";
 
-/// Fills the database, and returns the tokens of players from all over its rankings.
-std::vector<std::string> Populate(const std::filesystem::path& file) {
-    server::Database db(file);
-    server::Transaction transaction(db);
-    std::mt19937 random(1);
-    std::lognormal_distribution<double> spread(6, 2);
-    std::vector<std::string> tokens;
-    for (int account = 0; account < kAccounts; ++account) {
-        const server::Uid uid = server::CreateAccount(db);
-        const std::string token = server::IssueToken(db, uid);
-        if (account % kAccountsPerCaller == 0) tokens.push_back(token);
-        for (const char* name :
-             {board::kCoin, board::kGem, board::kLevel, board::kPlayCount, board::kScore, board::kWinCount})
-            server::SetStanding(db, name, uid, std::floor(spread(random)));
-    }
-    transaction.Commit();
-    return tokens;
+/// A unique invitation code of six letters, made from the account's number.
+std::string InviteCode(server::Uid uid) {
+    constexpr std::string_view kAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    std::string code;
+    for (int letter = 0; letter < 6; ++letter, uid /= std::ssize(kAlphabet))
+        code += kAlphabet[static_cast<std::size_t>(uid % std::ssize(kAlphabet))];
+    return code;
 }
 
-/// Times one action from signed body to answer text, on a database file of 100,000 accounts.
+/// A database file of players who have all uploaded, and the tokens of some of them from all over the
+/// rankings. It is filled once for every benchmark that uses it, and deleted when the program ends.
+class Crowd {
+public:
+    explicit Crowd(int accounts)
+        : file_(std::filesystem::temp_directory_path() / ("pomquill-" + protocol::RandomHex(8) + ".db")) {
+        server::Database db(file_);
+        // One transaction, with room for all of it in memory, and no checks of references that hold by
+        // construction, which would cost a tenth of the time.
+        db.Run("PRAGMA cache_size = -2000000");
+        db.Run("PRAGMA foreign_keys = OFF");
+        server::Transaction transaction(db);
+        for (server::Uid uid = 1; uid <= accounts; ++uid) {
+            db.Run("INSERT INTO accounts (uid, name, invite_code) VALUES (?, ?, ?)",
+                   {uid, "Player" + std::to_string(uid), InviteCode(uid)});
+            if (uid % std::max(accounts / kCallers, 1) == 0) tokens_.push_back(server::IssueToken(db, uid));
+        }
+        std::mt19937 random(1);
+        std::lognormal_distribution<double> spread(6, 2);
+        for (const char* name :
+             {board::kCoin, board::kGem, board::kLevel, board::kPlayCount, board::kScore, board::kWinCount}) {
+            for (server::Uid uid = 1; uid <= accounts; ++uid)
+                server::SetStanding(db, name, uid, std::floor(spread(random)));
+        }
+        transaction.Commit();
+    }
+    Crowd(const Crowd&) = delete;
+    ~Crowd() {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix);
+    }
+
+    const std::filesystem::path& File() const { return file_; }
+    const std::vector<std::string>& Tokens() const { return tokens_; }
+
+private:
+    std::filesystem::path file_;
+    std::vector<std::string> tokens_;
+};
+
+const Crowd& CrowdOf(int accounts) {
+    static std::map<int, std::unique_ptr<Crowd>> crowds;
+    auto& crowd = crowds[accounts];
+    if (!crowd) crowd = std::make_unique<Crowd>(accounts);
+    return *crowd;
+}
+
+/// Times one action from signed body to answer text, on a database file of `state.range(0)` accounts,
+/// for callers all over the rankings, once the server has answered each of them, untimed.
 void CrowdedServer(benchmark::State& state, const char* action) {
-    const auto file = std::filesystem::temp_directory_path() / ("pomquill-" + protocol::RandomHex(8) + ".db");
-    const std::vector<std::string> tokens = Populate(file);
-    std::optional<server::Backend> backend(server::Options{.database = file, .hashKey = kHashKey});
+    const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
+    server::Backend backend(server::Options{.database = crowd.File(), .hashKey = kHashKey});
     std::size_t next = 0;
+    const auto call = [&] {
+        const auto& token = crowd.Tokens()[next++ % crowd.Tokens().size()];
+        const protocol::Form form{{"action", action}, {"token", token}};
+        return backend.Handle(protocol::EncodeForm(protocol::Signed(form, kHashKey))).ends_with("true}");
+    };
+    for (std::size_t caller = 0; caller < crowd.Tokens().size(); ++caller) call();
     for (auto _ : state) {
-        const protocol::Form form{{"action", action}, {"token", tokens[next++ % tokens.size()]}};
-        if (!backend->Handle(protocol::EncodeForm(protocol::Signed(form, kHashKey))).ends_with("true}")) {
+        if (!call()) {
             state.SkipWithError("the request was refused");
             break;
         }
     }
-    backend.reset();
-    std::filesystem::remove(file);
 }
 
-// A fixed count, because every trial run would fill the database again.
+// A fixed count, because a trial run would open the database again.
 BENCHMARK_CAPTURE(CrowdedServer, game_rank, protocol::action::kGameRank)
-    ->Iterations(400)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CrowdedServer, game_random_user, protocol::action::kGameRandomUser)
-    ->Iterations(400)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1000)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

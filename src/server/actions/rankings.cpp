@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "protocol/action_names.h"
@@ -11,26 +13,35 @@ namespace {
 namespace action = protocol::action;
 using nlohmann::json;
 
+/// Room for a ranking's name, its quotes and its separators.
+constexpr std::size_t kEntryBytes = 16;
+/// Room for the envelope that the answer puts around the payload.
+constexpr std::size_t kEnvelopeBytes = 32;
+
 /// The table seats other players only when it has ten or more to choose from.
 constexpr int kRandomUsers = 20;
 
-/// The core client reads a row's value under the name of its category.
-json CoreRanking(const json& ranking, const char* category) {
-    json list = json::array();
-    for (const json& row : ranking["list"])
-        list.push_back({{"google_id", row["google_id"]}, {"name", row["name"]}, {category, row["value"]}});
-    return {{"rank", ranking["rank"]}, {"list", std::move(list)}};
-}
-
-/// Serves the game's layout and the core client's at once; "coin" belongs to both.
-json Rankings(Request& request) {
-    json data;
-    for (const char* board : {board::kCoin, board::kGem, board::kPlayCount, board::kWinCount})
-        data[board] = Ranking(request.db, board, request.uid);
-    data["diamond"] = CoreRanking(data[board::kGem], "diamond");
-    for (const char* board : {board::kLevel, board::kScore})
-        data[board] = CoreRanking(Ranking(request.db, board, request.uid), board);
-    return {{"data", std::move(data)}};
+/// Serves the game's layout and the core client's at once; "coin" belongs to both. The lists are
+/// written once and kept, for they are most of the answer.
+std::string Rankings(Request& request) {
+    Leaderboards& boards = request.leaderboards;
+    // In the order of their names, as the writer of JSON puts them.
+    const std::pair<const char*, std::string> rankings[] = {
+        {board::kCoin, boards.RankingText(board::kCoin, request.uid)},
+        {"diamond", boards.RankingText(board::kGem, request.uid, "diamond")},
+        {board::kGem, boards.RankingText(board::kGem, request.uid)},
+        {board::kLevel, boards.RankingText(board::kLevel, request.uid, board::kLevel)},
+        {board::kPlayCount, boards.RankingText(board::kPlayCount, request.uid)},
+        {board::kScore, boards.RankingText(board::kScore, request.uid, board::kScore)},
+        {board::kWinCount, boards.RankingText(board::kWinCount, request.uid)},
+    };
+    std::size_t size = 0;
+    for (const auto& [name, ranking] : rankings) size += ranking.size() + kEntryBytes;
+    std::string payload = R"({"data":{)";
+    payload.reserve(size + payload.size() + kEnvelopeBytes);
+    for (const auto& [name, ranking] : rankings)
+        payload.append(payload.back() == '{' ? "\"" : ",\"").append(name).append("\":").append(ranking);
+    return payload.append("}}");
 }
 
 json RandomUsers(Request& request) {
@@ -52,7 +63,7 @@ json UserInformation(Request& request) {
 }
 
 constexpr Action kRankingActions[] = {
-    {action::kGameRank, Rankings},
+    {action::kGameRank, nullptr, Access::Account, Rankings},
     {action::kGameRandomUser, RandomUsers},
     {action::kUserGetInfo, UserInformation},
 };

@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "server/storage/database.h"
+#include "server/storage/leaderboards.h"
 
 namespace server {
 
@@ -31,6 +32,7 @@ inline void Require(bool condition, const char* errorText) {
 /// One correctly signed request, inside its transaction.
 struct Request {
     Database& db;
+    Leaderboards& leaderboards;
     const Options& options;
     /// The action's own fields.
     const nlohmann::json& fields;
@@ -58,6 +60,8 @@ struct Action {
     std::string_view name;
     nlohmann::json (*handle)(Request&);
     Access access = Access::Account;
+    /// In place of `handle`: writes the payload as JSON text, for one that is mostly text kept from before.
+    std::string (*write)(Request&) = nullptr;
 };
 
 /// The account number that a public id stands for, or 0, which is nobody's.

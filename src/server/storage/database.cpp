@@ -1,6 +1,8 @@
 #include "server/storage/database.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -16,6 +18,13 @@ namespace {
 
 using nlohmann::json;
 
+/// SQLite's own page cache, which holds the file of a few hundred accounts.
+constexpr std::int64_t kLeastCachedPages = 500;
+/// Room for the file to grow before the cache is widened again.
+constexpr std::int64_t kCacheHeadroomPercent = 125;
+/// The cache may take this share of the machine's memory at most.
+constexpr std::int64_t kMemoryShare = 4;
+
 /// SQLite would let everyone read a file that it creates; its journals copy the mode given here.
 void CreatePrivately(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -29,6 +38,28 @@ int BindValue(sqlite3_stmt* statement, int index, const Database::Value& value) 
     const auto text = std::get<std::string_view>(value);
     return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
                                SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+Database::Value ReadValue(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_FLOAT: return sqlite3_value_double(value);
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            return std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                    sqlite3_value_bytes(value));
+    }
+    return sqlite3_value_int64(value);
+}
+
+void CallProcedure(sqlite3_context* context, int count, sqlite3_value** values) {
+    std::vector<Database::Value> arguments(static_cast<std::size_t>(count));
+    std::transform(values, values + count, arguments.begin(), ReadValue);
+    try {
+        (*static_cast<Database::Procedure*>(sqlite3_user_data(context)))(arguments);
+        sqlite3_result_null(context);
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
 }
 
 json ReadColumn(sqlite3_stmt* statement, int column) {
@@ -69,6 +100,7 @@ Database::Database(const std::filesystem::path& file, bool checkWhole) try {
     }
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     PrepareTables();
+    FitCache();
 } catch (const DamagedDatabase& error) {
     throw DamagedDatabase(fmt::format("cannot use the database \"{}\": {}", file.string(), error.what()));
 } catch (const std::runtime_error& error) {
@@ -121,6 +153,32 @@ std::optional<std::int64_t> Database::Integer(Sql sql, Values values) {
     return row.front().get<std::int64_t>();
 }
 
+void Database::Define(const char* name, int arity, Procedure procedure) {
+    auto& kept = procedures_[name];
+    kept = std::make_unique<Procedure>(std::move(procedure));
+    Check(sqlite3_create_function_v2(connection_.get(), name, arity, SQLITE_UTF8, kept.get(), CallProcedure,
+                                     nullptr, nullptr, nullptr));
+}
+
+void Database::OnRollback(std::function<void()> undone) {
+    undone_ = std::move(undone);
+    sqlite3_rollback_hook(
+        connection_.get(),
+        [](void* self) {
+            if (const auto& undone = static_cast<Database*>(self)->undone_) undone();
+        },
+        this);
+}
+
+void Database::FitCache() {
+    const std::int64_t pages = Integer("PRAGMA page_count").value_or(0);
+    if (pages <= cachedPages_) return;
+    const std::int64_t memory = std::int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE);
+    const std::int64_t most = memory / kMemoryShare / Integer("PRAGMA page_size").value_or(1);
+    cachedPages_ = std::clamp(pages * kCacheHeadroomPercent / 100, kLeastCachedPages, most);
+    RunScript(fmt::format("PRAGMA cache_size = {}", cachedPages_).c_str());
+}
+
 void Database::RunScript(const char* script) {
     Check(sqlite3_exec(connection_.get(), script, nullptr, nullptr, nullptr));
 }
@@ -148,6 +206,7 @@ void Database::Check(int status) const {
 
 Transaction::Transaction(Database& db) : db_(db) {
     db_.Run("BEGIN IMMEDIATE");
+    ++db_.transactions_;
 }
 
 Transaction::~Transaction() {
@@ -157,6 +216,11 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() {
     db_.Run("COMMIT");
+    try {
+        db_.FitCache();
+    } catch (const std::runtime_error&) {
+        // A cache that cannot grow only makes reading slower, and the changes are already kept.
+    }
 }
 
 }  // namespace server

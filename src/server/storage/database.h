@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -38,6 +41,8 @@ class Database {
 public:
     using Value = std::variant<std::int64_t, double, std::string_view>;
     using Values = std::initializer_list<Value>;
+    /// Told of what a trigger passes it; a NULL argument arrives as 0.
+    using Procedure = std::function<void(std::span<const Value> arguments)>;
 
     /// Creates a missing file, readable by its owner alone, with its tables. `checkWhole` reads every
     /// page first, so that damage shows now rather than in the middle of some later request.
@@ -55,6 +60,13 @@ public:
     /// The one column of the first row; none when there is no row or it holds NULL.
     std::optional<std::int64_t> Integer(Sql sql, Values values = {});
 
+    /// Lets this connection's statements call `name` with `arity` arguments, which gives NULL.
+    void Define(const char* name, int arity, Procedure procedure);
+    /// Called whenever a transaction is undone; it must not use the database.
+    void OnRollback(std::function<void()> undone);
+    /// Counts the transactions begun on this connection, the one that is open included.
+    std::uint64_t TransactionNumber() const { return transactions_; }
+
 private:
     friend class Transaction;
 
@@ -67,9 +79,15 @@ private:
     void RunScript(const char* script);
     sqlite3_stmt* Bind(Sql sql, Values values);
     void Check(int status) const;
+    /// Lets the page cache hold the whole file, within a share of the memory.
+    void FitCache();
 
     std::unique_ptr<sqlite3, Release> connection_;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+    std::map<std::string, std::unique_ptr<Procedure>> procedures_;
+    std::function<void()> undone_;
+    std::uint64_t transactions_ = 0;
+    std::int64_t cachedPages_ = 0;
 };
 
 /// Undoes everything done during its life, unless committed.

@@ -1,6 +1,5 @@
 #include "server/storage/standings.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -11,28 +10,7 @@ namespace {
 
 using nlohmann::json;
 
-/// The exponent and five leading bits of a value: its order is kept, and a band is 3 % wide at most.
-std::int64_t Band(double value) {
-    return std::bit_cast<std::int64_t>(std::abs(value)) >> 47;
-}
-
-json StoredValue(Database& db, std::string_view board, Uid uid) {
-    return db.Row("SELECT value FROM standings WHERE board = ? AND uid = ?", {board, uid})["value"];
-}
-
-std::int64_t CountAbove(Database& db, std::string_view board, double value) {
-    return *db.Integer(
-        "SELECT (SELECT ifnull(sum(players), 0) FROM bands WHERE board = ?1 AND band > ?2)"
-        "     + (SELECT count(*) FROM standings WHERE board = ?1 AND band = ?2 AND value > ?3)",
-        {board, Band(value), value});
-}
-
-/// Clients mark the row whose number is the player's rank, so only ties below the list share one.
-std::int64_t Rank(Database& db, std::string_view board, Uid uid, double value, const json& list) {
-    const auto row = std::find_if(list.begin(), list.end(), [uid](const json& p) { return p["uid"] == uid; });
-    if (row != list.end()) return row - list.begin() + 1;
-    return std::max<std::int64_t>(CountAbove(db, board, value), kRankingRows) + 1;
-}
+constexpr int kBandShift = 47;
 
 json ProfilesFrom(Database& db, Uid first, Uid last, Uid self, int count) {
     return db.Rows(
@@ -43,26 +21,46 @@ json ProfilesFrom(Database& db, Uid first, Uid last, Uid self, int count) {
 
 }  // namespace
 
+/// The exponent and five leading bits of a value: its order is kept, and a band is 3 % wide at most.
+std::int64_t Band(double value) {
+    return std::bit_cast<std::int64_t>(std::abs(value)) >> kBandShift;
+}
+
 void SetStanding(Database& db, std::string_view board, Uid uid, double value) {
     db.Run("INSERT INTO standings VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET value = ?3, band = ?4",
            {board, uid, value, Band(value)});
 }
 
 std::optional<double> Standing(Database& db, std::string_view board, Uid uid) {
-    const json value = StoredValue(db, board, uid);
+    const json value = StoredStanding(db, board, uid);
     if (value.is_null()) return std::nullopt;
     return value.get<double>();
 }
 
-json Ranking(Database& db, std::string_view board, Uid uid) {
-    json list = db.Rows(
+json StoredStanding(Database& db, std::string_view board, Uid uid) {
+    return db.Row("SELECT value FROM standings WHERE board = ? AND uid = ?", {board, uid})["value"];
+}
+
+json BestProfiles(Database& db, std::string_view board) {
+    return db.Rows(
         "SELECT p.*, value FROM standings AS s CROSS JOIN profiles AS p USING (uid)"
         " WHERE board = ? ORDER BY band DESC, value DESC, s.uid LIMIT ?",
         {board, kRankingRows});
-    const json value = StoredValue(db, board, uid);
-    if (value.is_null()) return {{"rank", 0}, {"value", 0}, {"list", std::move(list)}};
-    const std::int64_t rank = Rank(db, board, uid, value.get<double>(), list);
-    return {{"rank", rank}, {"value", value}, {"list", std::move(list)}};
+}
+
+std::int64_t CountInBandsAbove(Database& db, std::string_view board, std::int64_t band) {
+    return *db.Integer("SELECT ifnull(sum(players), 0) FROM bands WHERE board = ? AND band > ?",
+                       {board, band});
+}
+
+std::vector<double> ValuesInBand(Database& db, std::string_view board, std::int64_t band) {
+    const json rows =
+        db.Rows("SELECT value FROM standings WHERE board = ? AND band = ? ORDER BY band DESC, value DESC",
+                {board, band});
+    std::vector<double> values;
+    values.reserve(rows.size());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) values.push_back((*row)["value"].get<double>());
+    return values;
 }
 
 json RandomProfiles(Database& db, Uid self, int count, std::uint64_t draw) {

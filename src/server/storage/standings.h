@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -26,10 +27,18 @@ void SetStanding(Database& db, std::string_view board, Uid uid, double value);
 
 /// The account's value, or none when it is not on the board.
 std::optional<double> Standing(Database& db, std::string_view board, Uid uid);
+/// The same as it is stored, where a whole number stays one; null when it is not on the board.
+nlohmann::json StoredStanding(Database& db, std::string_view board, Uid uid);
 
-/// {"list": the best profiles, each with its "value"; "rank" and "value": the account's own}.
-/// Rank 0 means not on the board.
-nlohmann::json Ranking(Database& db, std::string_view board, Uid uid);
+/// The profiles of the first `kRankingRows` on the board, best first, each with its "value".
+nlohmann::json BestProfiles(Database& db, std::string_view board);
+
+/// The narrow range of values that `value` falls in. A higher band holds only higher values.
+std::int64_t Band(double value);
+/// How many stand in the bands above this one.
+std::int64_t CountInBandsAbove(Database& db, std::string_view board, std::int64_t band);
+/// The values of the band, lowest first.
+std::vector<double> ValuesInBand(Database& db, std::string_view board, std::int64_t band);
 
 /// The profiles of up to `count` other players, from a random place among those who have uploaded.
 nlohmann::json RandomProfiles(Database& db, Uid self, int count, std::uint64_t draw);

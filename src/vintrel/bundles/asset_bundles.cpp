@@ -11,6 +11,7 @@
 #include "protocol/json_text.h"
 #include "vintrel/net/pipeline.h"
 #include "vintrel/runtime.h"
+#include "vintrel/storage/backend_keys.h"
 
 namespace vintrel {
 namespace {
@@ -25,8 +26,8 @@ bool IsSameVersion(const Table& a, const Table& b) {
     return !a["version"].is_null() && a["version"] == b["version"];
 }
 
-std::vector<Table> ReadStoredList(const Runtime& runtime) {
-    const nlohmann::json holder{{"list", runtime.GetEngine().GetSettings().GetString(kBundleListKey, "[]")}};
+std::vector<Table> ReadStoredList(const Runtime& runtime, const std::string& key) {
+    const nlohmann::json holder{{"list", runtime.GetEngine().GetSettings().GetString(key, "[]")}};
     return Table(holder, runtime).toArrayList("list");
 }
 
@@ -35,11 +36,13 @@ std::vector<Table> ReadStoredList(const Runtime& runtime) {
 AssetBundles::AssetBundles(Runtime& runtime, Pipeline& pipeline)
     : runtime_(runtime),
       pipeline_(pipeline),
+      listKey_(KeyFor(runtime, kBundleListKey)),
+      completedKey_(KeyFor(runtime, kHasBundlesKey)),
       cache_(runtime, pipeline),
-      assetBundleList_(ReadStoredList(runtime)) {}
+      assetBundleList_(ReadStoredList(runtime, listKey_)) {}
 
 bool AssetBundles::HasAnyAssetBundle() const {
-    return runtime_.GetEngine().GetSettings().GetInt(kHasBundlesKey) == 1;
+    return runtime_.GetEngine().GetSettings().GetInt(completedKey_) == 1;
 }
 
 AssetBundles::Keys AssetBundles::GetAssetBundleKeys() const {
@@ -75,24 +78,30 @@ void AssetBundles::LoadAssetBundleToDisk(const Listener& listener, std::string o
     DownloadFrom(*assetBundleListStamp_, 0, 0);
 }
 
+void AssetBundles::TellProgress(std::size_t count, std::size_t index, float progress) const {
+    const float step = 1.0F / static_cast<float>(count);
+    assetBundlePack_.callUpdate(step * static_cast<float>(index) + step * progress);
+}
+
 // A run carries its own list, which a check or a clearing in the meantime cannot change.
 void AssetBundles::DownloadFrom(const Entries& wanted, std::size_t index, int failures) {
     if (index == wanted.size()) return FinishDownload();
-    cache_.Fetch(wanted[index],
-                 [this, wanted, index, failures](const AssetBundlePtr& bundle, const std::string& error) {
-                     if (bundle) {
-                         if (assetBundleList_.size() <= index)
-                             assetBundleList_.resize(index + 1, wanted[index]);
-                         std::copy_n(wanted.begin(), index + 1, assetBundleList_.begin());
-                         DownloadFrom(wanted, index + 1, 0);
-                     } else if (failures < kRetries) {
-                         DownloadFrom(wanted, index, failures + 1);
-                     } else {
-                         runtime_.DebugLog(fmt::format("The package {} could not be downloaded: {}",
-                                                       KeyOf(wanted[index]), error));
-                         assetBundlePack_.callFailed(ERROR_CODE_ACCESS_FAILED);
-                     }
-                 });
+    cache_.Fetch(
+        wanted[index],
+        [this, wanted, index, failures](const AssetBundlePtr& bundle, const std::string& error) {
+            if (bundle) {
+                if (assetBundleList_.size() <= index) assetBundleList_.resize(index + 1, wanted[index]);
+                std::copy_n(wanted.begin(), index + 1, assetBundleList_.begin());
+                DownloadFrom(wanted, index + 1, 0);
+            } else if (failures < kRetries) {
+                DownloadFrom(wanted, index, failures + 1);
+            } else {
+                runtime_.DebugLog(
+                    fmt::format("The package {} could not be downloaded: {}", KeyOf(wanted[index]), error));
+                assetBundlePack_.callFailed(ERROR_CODE_ACCESS_FAILED);
+            }
+        },
+        [this, count = wanted.size(), index](float progress) { TellProgress(count, index, progress); });
 }
 
 void AssetBundles::FinishDownload() {
@@ -102,8 +111,8 @@ void AssetBundles::FinishDownload() {
     }
     engine::Settings& settings = runtime_.GetEngine().GetSettings();
     settings.Together([&] {
-        settings.SetString(kBundleListKey, protocol::WriteJson(list));
-        settings.SetInt(kHasBundlesKey, 1);
+        settings.SetString(listKey_, protocol::WriteJson(list));
+        settings.SetInt(completedKey_, 1);
     });
     cache_.KeepOnly(assetBundleList_);
     EndRun();
@@ -125,16 +134,18 @@ void AssetBundles::LoadAssetBundleToMemory(const Keys& keys, const Listener& lis
 
 void AssetBundles::LoadFrom(const Entries& wanted, std::size_t index) {
     if (index == wanted.size()) return EndRun();
-    cache_.Fetch(wanted[index],
-                 [this, wanted, index](const AssetBundlePtr& bundle, const std::string& error) {
-                     const std::string key = KeyOf(wanted[index]);
-                     if (bundle) {
-                         assetBundleTable_.emplace(key, bundle);
-                     } else {
-                         runtime_.DebugLog(fmt::format("The package {} could not be loaded: {}", key, error));
-                     }
-                     LoadFrom(wanted, index + 1);
-                 });
+    cache_.Fetch(
+        wanted[index],
+        [this, wanted, index](const AssetBundlePtr& bundle, const std::string& error) {
+            const std::string key = KeyOf(wanted[index]);
+            if (bundle) {
+                assetBundleTable_.emplace(key, bundle);
+            } else {
+                runtime_.DebugLog(fmt::format("The package {} could not be loaded: {}", key, error));
+            }
+            LoadFrom(wanted, index + 1);
+        },
+        [this, count = wanted.size(), index](float progress) { TellProgress(count, index, progress); });
 }
 
 void AssetBundles::EndRun() {
@@ -159,8 +170,8 @@ void AssetBundles::ClearAssetBundle() {
     assetBundleListStamp_.reset();
     engine::Settings& settings = runtime_.GetEngine().GetSettings();
     settings.Together([&] {
-        settings.DeleteKey(kBundleListKey);
-        settings.DeleteKey(kHasBundlesKey);
+        settings.DeleteKey(listKey_);
+        settings.DeleteKey(completedKey_);
     });
     cache_.KeepOnly({});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,12 +11,14 @@
 
 namespace vintrel {
 
-/// The stored settings that list the packages, and say that a download has been completed.
+/// The stored settings that list the packages, and say that a download has been completed; each backend
+/// has its own.
 inline constexpr char kBundleListKey[] = "VintrelAssetbundle";
 inline constexpr char kHasBundlesKey[] = "VintrelHasResource";
 
 /// The downloadable packages that the backend lists. One run, to disk or to memory, goes on at a time;
-/// its update method gets the `float` 1 at the end, and a failure method an `int` error code.
+/// its update method gets the `float` share of it that is done in each frame of a download and 1 at the
+/// end, and a failure method an `int` error code.
 class AssetBundles {
 public:
     using Keys = std::vector<std::string>;
@@ -47,6 +50,8 @@ private:
     /// Tables with "key", "url" and "version".
     using Entries = std::vector<Table>;
 
+    /// Tells the update method of the run's share that is done.
+    void TellProgress(std::size_t count, std::size_t index, float progress) const;
     void DownloadFrom(const Entries& wanted, std::size_t index, int failures);
     void FinishDownload();
     void LoadFrom(const Entries& wanted, std::size_t index);
@@ -54,6 +59,8 @@ private:
 
     Runtime& runtime_;
     Pipeline& pipeline_;
+    const std::string listKey_;
+    const std::string completedKey_;
     BundleCache cache_;
     Entries assetBundleList_;
     /// The server's list, once a check has brought it.

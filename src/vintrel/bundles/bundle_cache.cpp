@@ -16,6 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Enough of a digest to tell any two backends apart.
+constexpr std::size_t kBackendDigitsInName = 16;
+
 constexpr engine::WebLimits kLimits{.maxBytes = AssetBundle::kMaxBytes, .timeout = kWatchedLimits.timeout};
 
 /// Only a package that can be read is kept.
@@ -28,10 +31,10 @@ AssetBundlePtr Keep(const Transfer& transfer, const fs::path& file) {
 
 }  // namespace
 
-void BundleCache::Fetch(const Table& entry, Handler onEnd) {
-    runtime_.Later([this, entry, onEnd = std::move(onEnd)] {
+void BundleCache::Fetch(const Table& entry, Handler onEnd, Progress onProgress) {
+    runtime_.Later([this, entry, onEnd = std::move(onEnd), onProgress = std::move(onProgress)] {
         const AssetBundlePtr copy = ReadCopy(entry);
-        copy ? onEnd(copy, "") : Download(entry, onEnd);
+        copy ? onEnd(copy, "") : Download(entry, onEnd, onProgress);
     });
 }
 
@@ -39,13 +42,18 @@ void BundleCache::KeepOnly(const std::vector<Table>& entries) const {
     std::set<fs::path> kept;
     for (const Table& entry : entries) kept.insert(FileOf(entry));
     std::error_code ignored;
+    // The folders within are other backends'.
     for (const fs::directory_entry& file : fs::directory_iterator(Folder(), ignored)) {
-        if (!kept.contains(file.path())) fs::remove(file.path(), ignored);
+        if (file.is_regular_file(ignored) && !kept.contains(file.path())) fs::remove(file.path(), ignored);
     }
 }
 
+/// The embedded server's packages lie in the folder itself, as they always have.
 fs::path BundleCache::Folder() const {
-    return runtime_.GetEngine().GetFolders().cache / "bundles";
+    fs::path folder = runtime_.GetEngine().GetFolders().cache / "bundles";
+    const std::string& backend = runtime_.GetSetup().backendName;
+    if (backend.empty()) return folder;
+    return folder / ("backend-" + protocol::Sha256Hex(backend).substr(0, kBackendDigitsInName));
 }
 
 fs::path BundleCache::FileOf(const Table& entry) const {
@@ -70,17 +78,19 @@ AssetBundlePtr BundleCache::ReadCopy(const Table& entry) const try {
     return nullptr;
 }
 
-void BundleCache::Download(const Table& entry, Handler onEnd) {
-    Watch(runtime_, runtime_.GetEngine().GetWeb().Get(AddressOf(entry), kLimits),
-          [file = FileOf(entry), onEnd = std::move(onEnd)](const Transfer& transfer) {
-              AssetBundlePtr bundle;
-              try {
-                  bundle = Keep(transfer, file);
-              } catch (const BundleError& error) {
-                  return onEnd(nullptr, error.what());
-              }
-              onEnd(bundle, "");
-          });
+void BundleCache::Download(const Table& entry, Handler onEnd, Progress onProgress) {
+    Watch(
+        runtime_, runtime_.GetEngine().GetWeb().Get(AddressOf(entry), kLimits),
+        [file = FileOf(entry), onEnd = std::move(onEnd)](const Transfer& transfer) {
+            AssetBundlePtr bundle;
+            try {
+                bundle = Keep(transfer, file);
+            } catch (const BundleError& error) {
+                return onEnd(nullptr, error.what());
+            }
+            onEnd(bundle, "");
+        },
+        std::move(onProgress));
 }
 
 }  // namespace vintrel

@@ -12,18 +12,20 @@ namespace vintrel {
 
 class Pipeline;
 
-/// The packages on this device. An entry is a table with "url" and "version", and its file is named
-/// by their digest, so nothing from outside decides a path.
+/// The packages of one backend on this device. An entry is a table with "url" and "version", and its
+/// file is named by their digest, so nothing from outside decides a path.
 class BundleCache {
 public:
     /// Gets the package, or null and the reason.
     using Handler = std::function<void(const AssetBundlePtr& bundle, const std::string& error)>;
+    /// Told in each frame of a download how much of it has arrived, from 0 to 1.
+    using Progress = std::function<void(float progress)>;
 
     BundleCache(Runtime& runtime, const Pipeline& pipeline) : runtime_(runtime), pipeline_(pipeline) {}
 
     /// Reads the package, or else downloads and keeps it. Answers on a later frame.
-    void Fetch(const Table& entry, Handler onEnd);
-    /// Deletes every package but these.
+    void Fetch(const Table& entry, Handler onEnd, Progress onProgress = {});
+    /// Deletes every package of this backend but these.
     void KeepOnly(const std::vector<Table>& entries) const;
 
 private:
@@ -31,7 +33,7 @@ private:
     std::filesystem::path FileOf(const Table& entry) const;
     std::string AddressOf(const Table& entry) const;
     AssetBundlePtr ReadCopy(const Table& entry) const;
-    void Download(const Table& entry, Handler onEnd);
+    void Download(const Table& entry, Handler onEnd, Progress onProgress);
 
     Runtime& runtime_;
     const Pipeline& pipeline_;

@@ -6,7 +6,8 @@
 namespace vintrel {
 namespace {
 
-engine::Routine WatchRoutine(const Runtime* runtime, engine::WebRequestPtr request, TransferHandler onEnd) {
+engine::Routine WatchRoutine(const Runtime* runtime, engine::WebRequestPtr request, TransferHandler onEnd,
+                             ProgressHandler onProgress) {
     Transfer transfer;
     float lastProgress = request->progress;
     do {
@@ -16,6 +17,7 @@ engine::Routine WatchRoutine(const Runtime* runtime, engine::WebRequestPtr reque
         lastProgress = request->progress;
         const float limit = runtime->REQUEST_TIME_OUT;
         transfer.timedOut = !request->done && limit > 0 && transfer.secondsWithoutProgress >= limit;
+        if (onProgress && !request->done && !transfer.timedOut) onProgress(request->progress);
     } while (!request->done && !transfer.timedOut);
     transfer.response = *request;
     request.reset();
@@ -24,8 +26,9 @@ engine::Routine WatchRoutine(const Runtime* runtime, engine::WebRequestPtr reque
 
 }  // namespace
 
-void Watch(Runtime& runtime, engine::WebRequestPtr request, TransferHandler onEnd) {
-    runtime.StartRoutine(WatchRoutine(&runtime, std::move(request), std::move(onEnd)));
+void Watch(Runtime& runtime, engine::WebRequestPtr request, TransferHandler onEnd,
+           ProgressHandler onProgress) {
+    runtime.StartRoutine(WatchRoutine(&runtime, std::move(request), std::move(onEnd), std::move(onProgress)));
 }
 
 }  // namespace vintrel

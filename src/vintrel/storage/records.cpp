@@ -13,19 +13,11 @@
 #include "vintrel/net/log_text.h"
 #include "vintrel/net/table.h"
 #include "vintrel/runtime.h"
+#include "vintrel/storage/backend_keys.h"
 #include "vintrel/storage/binary_object.h"
 #include "vintrel/storage/stored_forms.h"
 
 namespace vintrel {
-namespace {
-
-/// A token is good for one server only, and a server that refuses it has the record erased.
-std::string KeyFor(const Runtime& runtime, const std::string& key) {
-    const std::string& backend = runtime.GetSetup().backendName;
-    return backend.empty() ? key : key + "@" + backend.substr(0, backend.find_last_not_of('/') + 1);
-}
-
-}  // namespace
 
 Records::Records(Runtime& runtime)
     : runtime_(runtime),
@@ -93,8 +85,8 @@ std::string Records::BackendKey(const std::string& key) const {
 void Records::ClearRecordData() {
     engine::Settings& settings = engine_.GetSettings();
     settings.Together([&] {
-        settings.DeleteKey(kBundleListKey);
-        settings.DeleteKey(kHasBundlesKey);
+        settings.DeleteKey(KeyFor(runtime_, kBundleListKey));
+        settings.DeleteKey(KeyFor(runtime_, kHasBundlesKey));
         settings.DeleteKey(systemKey_);
         settings.SetString(fileKey_, protocol::WriteJson(FileData{}.toJson()));
     });

@@ -2,6 +2,7 @@
 
 #include "archive.h"
 #include "device.h"
+#include "engine/net/web.h"
 #include "engine/storage/files.h"
 #include "gateway.h"
 #include "server/server.h"
@@ -22,11 +23,37 @@ void StartDownload(Device& device) {
     device->LoadAssetBundleToDisk(device.Inbox(), "ok", "failed", "other");
 }
 
+/// Takes the progress told so far, which never goes back.
+std::vector<float> TakeProgress(Device& device) {
+    std::vector<float> told;
+    for (const std::any& value : std::exchange(device.heard["other"], {}))
+        told.push_back(std::any_cast<float>(value));
+    EXPECT_TRUE(std::ranges::is_sorted(told));
+    return told;
+}
+
 void Update(Device& device) {
     ASSERT_TRUE(NeedsUpdate(device));
     StartDownload(device);
     device.Take();
-    EXPECT_EQ(device.Take<float>("other"), 1);
+    const std::vector<float> told = TakeProgress(device);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 1);
+}
+
+using HeldRequests = std::shared_ptr<std::vector<std::shared_ptr<engine::WebRequest>>>;
+
+/// Holds every later web request of the device, to be answered by hand.
+HeldRequests HoldRequests(Device& device) {
+    auto held = std::make_shared<HeldRequests::element_type>();
+    device.engine->GetWeb().Divert([held](const std::shared_ptr<engine::WebRequest>& request,
+                                          const std::string&, const engine::Form*,
+                                          const engine::WebLimits&) { held->push_back(request); });
+    return held;
+}
+
+void Deliver(engine::WebRequest& request, std::string body) {
+    request = {.done = true, .progress = 1, .status = 200, .body = std::move(body)};
 }
 
 AssetBundlePtr Load(Device& device, const std::string& key) {
@@ -88,6 +115,51 @@ TEST(Bundles, ComeFromTheRealServerAndLoadAfterARestartWithoutIt) {
     device.Restart();
     EXPECT_TRUE(CachedFiles(device).empty() && device->GetAssetBundleKeys().empty() &&
                 !device->HasAnyAssetBundle());
+}
+
+TEST(Bundles, ADownloadTellsItsProgressAsItGoes) {
+    Gateway gateway;
+    Device device(gateway.Url());
+    List(gateway, {{"/a", 1}, {"/b", 1}});
+    ASSERT_TRUE(NeedsUpdate(device));
+    const HeldRequests held = HoldRequests(device);
+    StartDownload(device);
+    for (std::size_t bundle = 0; bundle < 2; ++bundle) {
+        ASSERT_TRUE(device.RunUntil([&] { return held->size() > bundle; }));
+        held->at(bundle)->progress = 0.5F;
+        ASSERT_TRUE(device.RunUntil([&] { return !device.heard["other"].empty(); }));
+        EXPECT_EQ(TakeProgress(device).back(), 0.25F + 0.5F * static_cast<float>(bundle));
+        Deliver(*held->at(bundle), Archive(""));
+    }
+    device.Take();
+    EXPECT_EQ(TakeProgress(device).back(), 1);
+}
+
+TEST(Bundles, EachBackendKeepsItsOwnList) {
+    Gateway first;
+    Gateway second;
+    first.Answer("/a", Archive(Member("text", "first")));
+    second.Answer("/b", Archive(Member("text", "second")));
+    List(first, {{"/a", 1}});
+    List(second, {{"/b", 1}});
+    Device device;
+    const auto use = [&](const Gateway& backend) {
+        device.setup.baseAddress = device.setup.backendName = backend.Url();
+        device.Restart();
+    };
+    use(first);
+    Update(device);
+    use(second);
+    EXPECT_FALSE(device->HasAnyAssetBundle());
+    Update(device);
+    EXPECT_THAT(device->GetAssetBundleKeys(), ElementsAre("/b"));
+    device->ClearAssetBundle();
+
+    use(first);
+    EXPECT_TRUE(device->HasAnyAssetBundle());
+    EXPECT_THAT(device->GetAssetBundleKeys(), ElementsAre("/a"));
+    EXPECT_EQ(*Load(device, "/a")->LoadAsset("text"), "first");
+    EXPECT_EQ(first.Seen("/a").size(), 1U);
 }
 
 TEST(Bundles, OnlyWhatIsNewOrDamagedIsDownloadedAgain) {

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/basic_stream.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/file_body.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "server/http/capped_body.h"
+#include "server/http/connection_table.h"
+#include "server/server.h"
+
+namespace server {
+
+/// Each connection belongs to one context, which one thread runs. A concrete executor rather than a
+/// type-erased one spares every operation a copy of a shared one.
+using Executor = boost::asio::io_context::executor_type;
+using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, Executor>;
+using HttpRequest = boost::beast::http::request<CappedBody>;
+using TextAnswer = boost::beast::http::response<boost::beast::http::string_body>;
+using FileAnswer = boost::beast::http::response<boost::beast::http::file_body>;
+using HttpAnswer = std::variant<TextAnswer, FileAnswer>;
+
+/// What all connections of one server share.
+struct Venue {
+    Venue(const Limits& limits, std::function<HttpAnswer(const HttpRequest&, std::uint64_t)> respond,
+          std::function<void(const std::string&)> reportTrouble)
+        : limits(limits),
+          table(limits.connectionsPerAddress, limits.connections),
+          respond(std::move(respond)),
+          reportTrouble(std::move(reportTrouble)) {}
+
+    const Limits limits;
+    ConnectionTable table;
+    /// The answer to a whole request, and the number of its arrival among all requests.
+    const std::function<HttpAnswer(const HttpRequest&, std::uint64_t)> respond;
+    const std::function<void(const std::string&)> reportTrouble;
+    std::atomic<bool> stopping = false;
+    std::atomic<std::uint64_t> arrivals = 0;
+};
+
+/// One client's connection, reading requests in whole buffers and answering them one after another for
+/// as long as it keeps the connection and its bounds. Everything runs on the thread of its context.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    /// `address` is the client's, which the bounds of one address count.
+    Connection(Socket socket, std::string address, Venue& venue);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Each posts itself to the connection's thread.
+    void Start();
+    /// Refuses a request that is half read, and ends once the one being answered is written.
+    void Stop();
+    /// Closes at once.
+    void Drop();
+
+private:
+    void Enter();
+    void Halt();
+    void WaitForRequest();
+    void ReadHead();
+    /// True when what has arrived was a whole request or a faulty one, and its next step is taken.
+    bool ParseArrived();
+    void ReadBody();
+    void Respond();
+    template <class Message>
+    void Write(std::shared_ptr<Message> message, bool keepAlive);
+    template <class Message, class Serializer>
+    void WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Serializer> serializer, bool keepAlive);
+    void Refuse();
+    void Close();
+    /// Runs a step on the connection's thread, keeping the connection alive until it is done.
+    void Post(void (Connection::*step)());
+
+    Venue& venue_;
+    const std::string address_;
+    boost::beast::basic_stream<boost::asio::ip::tcp, Executor> stream_;
+    boost::beast::flat_buffer buffer_;
+    std::optional<boost::beast::http::request_parser<CappedBody>> parser_;
+    std::uint64_t id_ = 0;
+    std::uint64_t arrival_ = 0;
+    std::chrono::steady_clock::time_point began_;
+    bool writing_ = false;
+};
+
+}  // namespace server

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace bench {
+
+/// Starts a shared server and a plain HTTP server in this process and prints, for each, how long a
+/// version check waits beside idle connections, and the pings a second, their p99 latency and their
+/// CPU time under wrk from 64 connections.
+void MeasureHttp(int seconds);
+
+}  // namespace bench
