@@ -10,7 +10,7 @@ namespace disk {
 namespace fs = std::filesystem;
 
 fs::path SetAside(const fs::path& file) {
-    const fs::path aside = UnusedPath(file.string() + ".damaged");
+    fs::path aside = UnusedPath(file.string() + ".damaged");
     // The file last, so that a set-aside name never stands without the journal that it needs.
     for (const char* suffix : {"-wal", "-shm", ""}) {
         std::error_code error;
