@@ -106,17 +106,24 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
     return Envelope(false, protocol::WriteJson({{"err_code", error::kMaintaining}}));
 }
 
-bool Backend::KnowsToken(std::string_view token) {
+// A token is taken for lost only on the database's word, since the client then gives up its account.
+bool Backend::KnowsToken(std::string_view token) try {
     const std::scoped_lock lock(databaseMutex_);
     return FindByToken(*database_, token).has_value();
+} catch (const std::runtime_error& trouble) {
+    options_.reportTrouble(fmt::format("a token could not be looked up: {}", trouble.what()));
+    return true;
 }
 
-bool Backend::TakeUpSoleAccount(std::string_view platformId) {
+bool Backend::TakeUpSoleAccount(std::string_view platformId) try {
     const std::scoped_lock lock(databaseMutex_);
     Transaction transaction(*database_);
     if (!RebindSoleAccount(*database_, platformId)) return false;
     transaction.Commit();
     return true;
+} catch (const std::runtime_error& trouble) {
+    options_.reportTrouble(fmt::format("an account could not be taken up: {}", trouble.what()));
+    return false;
 }
 
 std::string Backend::Perform(const Action& action, Request request, std::string_view token,
