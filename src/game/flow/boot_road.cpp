@@ -2,7 +2,6 @@
 
 #include <utf8cpp/utf8.h>
 
-#include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "game/flow/held_name.h"
 #include "game/flow/record_recovery.h"
