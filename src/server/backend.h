@@ -35,6 +35,11 @@ public:
     std::string Handle(std::string_view body, std::uint64_t arrival = 0);
     /// The answer to a body above kMaxRequestBytes, which need not be kept to be refused.
     static std::string RefuseOversized();
+    /// Whether the token opens an account here, from any thread; true when the database cannot tell.
+    bool KnowsToken(std::string_view token);
+    /// Binds the one account that a platform user is bound to to another user instead, from any
+    /// thread. False, and nothing changed, unless exactly one is bound and the other user to none.
+    bool TakeUpSoleAccount(std::string_view platformId);
 
 private:
     /// The payload's text.

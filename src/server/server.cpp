@@ -75,6 +75,8 @@ public:
     Http& operator=(const Http&) = delete;
 
     std::size_t HeldBodyBytes() const { return venue_.table.HeldBodyBytes(); }
+    bool KnowsToken(std::string_view token) { return backend_.KnowsToken(token); }
+    bool TakeUpSoleAccount(std::string_view platformId) { return backend_.TakeUpSoleAccount(platformId); }
 
     int port = 0;
     std::string url;
@@ -162,6 +164,14 @@ std::string Server::Url() const {
 
 std::size_t Server::HeldBodyBytes() const {
     return http_->HeldBodyBytes();
+}
+
+bool Server::KnowsToken(std::string_view token) const {
+    return http_->KnowsToken(token);
+}
+
+bool Server::TakeUpSoleAccount(std::string_view platformId) const {
+    return http_->TakeUpSoleAccount(platformId);
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "server/options.h"
 
@@ -56,6 +57,11 @@ public:
     std::string Url() const;
     /// What the request bodies being read hold now, which `Limits::bodyBytes` bounds.
     std::size_t HeldBodyBytes() const;
+    /// Whether the token opens an account on this server; true when its database cannot tell.
+    bool KnowsToken(std::string_view token) const;
+    /// Binds the one account that a platform user is bound to to another user instead. False, and
+    /// nothing changed, unless exactly one is bound and the other user to none.
+    bool TakeUpSoleAccount(std::string_view platformId) const;
 
 private:
     class Http;
