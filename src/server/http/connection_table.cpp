@@ -43,8 +43,9 @@ void ConnectionTable::SetStage(std::uint64_t id, Stage stage) {
 bool ConnectionTable::Hold(std::uint64_t id, std::size_t bytes,
                            std::vector<std::shared_ptr<Connection>>& givenUp) {
     const std::lock_guard lock(mutex_);
+    // One that was given up closes as soon as its thread takes the close, which its read may come before.
     const auto entry = entries_.find(id);
-    if (entry == entries_.end()) return false;
+    if (entry == entries_.end()) return true;
     entry->second.held += bytes;
     held_ += bytes;
     while (held_ > bodyBytes_) {

@@ -43,7 +43,7 @@ public:
     enum class Stage { kWaiting, kReadingBody, kAnswering };
     void SetStage(std::uint64_t id, Stage stage);
 
-    /// Counts `bytes` more of a body that `id` holds. When all bodies hold more than their bound, the
+    /// Counts `bytes` more of a body that `id` holds, unless it was given up. When all bodies hold more than their bound, the
     /// one that holds the most and others are given up to the caller; false when that is `id` itself.
     bool Hold(std::uint64_t id, std::size_t bytes, std::vector<std::shared_ptr<Connection>>& givenUp);
     /// Its body is no longer held.
