@@ -43,8 +43,9 @@ public:
     enum class Stage { kWaiting, kReadingBody, kAnswering };
     void SetStage(std::uint64_t id, Stage stage);
 
-    /// Counts `bytes` more of a body that `id` holds, unless it was given up. When all bodies hold more than their bound, the
-    /// one that holds the most and others are given up to the caller; false when that is `id` itself.
+    /// Counts `bytes` more of a body that `id` holds, unless it was given up. While all bodies hold more
+    /// than their bound, the one that holds the most is given up to the caller; false, and nothing held,
+    /// when that is `id`'s own.
     bool Hold(std::uint64_t id, std::size_t bytes, std::vector<std::shared_ptr<Connection>>& givenUp);
     /// Its body is no longer held.
     void Release(std::uint64_t id);
