@@ -66,5 +66,53 @@ TEST(Leaderboards, ARankBelowTheListForgetsAChangeThatWasUndone) {
     EXPECT_EQ(rank(150), 149);
 }
 
+TEST(Leaderboards, AKeptListIsReadAgainOnlyWhenWhatItShowsChanges) {
+    Database db(":memory:");
+    Leaderboards boards(db);
+    // As the backend does, each in a transaction of its own.
+    const auto run = [&](Sql statement) {
+        Transaction transaction(db);
+        db.Run(statement);
+        transaction.Commit();
+    };
+    const auto reads = [&] {
+        Transaction transaction(db);
+        boards.RankingText(board::kCoin, 150);
+        return boards.ListsRead();
+    };
+    {
+        Transaction transaction(db);
+        for (int account = 0; account < 150; ++account)
+            SetStanding(db, board::kCoin, CreateAccount(db), 1000);
+        db.Run("INSERT INTO buildings VALUES (1, 'mine', 2)");
+        transaction.Commit();
+    }
+    ASSERT_EQ(reads(), 1U);
+    ASSERT_EQ(reads(), 1U);
+    // What an upload that repeats the player's values runs, what no row shows, and what one does.
+    struct Case {
+        Sql statement;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"UPDATE accounts SET title = title, coin_level = coin_level, avatar_frame = avatar_frame, name = name",
+         false},
+        {"UPDATE accounts SET platform_digest = 'device' WHERE uid = 1", false},
+        {"UPDATE buildings SET level = 2", false},
+        {"INSERT INTO standings VALUES ('coin', 1, 1000, 0) ON CONFLICT DO UPDATE SET value = 1000", false},
+        {"UPDATE accounts SET title = 3 WHERE uid = 1", true},
+        {"UPDATE accounts SET name = upper(name) WHERE uid = 1", true},
+        {"UPDATE buildings SET level = 3", true},
+        {"UPDATE standings SET value = 1001 WHERE uid = 150", true},
+    };
+    for (const auto& [statement, shows] : cases) {
+        const std::uint64_t before = reads();
+        run(statement);
+        EXPECT_EQ(reads(), before + (shows ? 1 : 0)) << statement.text;
+    }
+    Transaction transaction(db);
+    EXPECT_EQ(boards.Ranking(board::kCoin, 1)["list"][1]["name"], "PLAYER1");
+}
+
 }  // namespace
 }  // namespace server
