@@ -95,7 +95,8 @@ TEST(Leaderboards, AKeptListIsReadAgainOnlyWhenWhatItShowsChanges) {
         bool shows;
     };
     const Case cases[] = {
-        {"UPDATE accounts SET title = title, coin_level = coin_level, avatar_frame = avatar_frame, name = name",
+        {"UPDATE accounts SET title = title, coin_level = coin_level, avatar_frame = avatar_frame, name = "
+         "name",
          false},
         {"UPDATE accounts SET platform_digest = 'device' WHERE uid = 1", false},
         {"UPDATE buildings SET level = 2", false},

@@ -103,7 +103,9 @@ void CrowdedServer(benchmark::State& state, const char* action, bool uploads = f
     const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
     server::Backend backend(server::Options{.database = crowd.File(), .hashKey = kHashKey});
     std::size_t next = 0;
-    const auto call = [&] { return Succeeds(backend, crowd.Tokens()[next++ % crowd.Tokens().size()], action); };
+    const auto call = [&] {
+        return Succeeds(backend, crowd.Tokens()[next++ % crowd.Tokens().size()], action);
+    };
     const auto upload = [&] {
         const auto& token = crowd.ListedTokens()[next % crowd.ListedTokens().size()];
         return Succeeds(backend, token, protocol::action::kUserUpdate,

@@ -58,9 +58,8 @@ fs::path BundleCache::Folder() const {
 }
 
 fs::path BundleCache::FileOf(const Table& entry) const {
-    return Folder() /
-           protocol::Sha256Hex(fmt::format("{} {} {}", entry.toLong("version"),
-                                           BackendName(runtime_), entry.toString("url")));
+    return Folder() / protocol::Sha256Hex(fmt::format("{} {} {}", entry.toLong("version"),
+                                                      BackendName(runtime_), entry.toString("url")));
 }
 
 /// An address that is only a path is on the backend's own server.
