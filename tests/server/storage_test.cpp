@@ -66,7 +66,7 @@ TEST(Leaderboards, ARankBelowTheListForgetsAChangeThatWasUndone) {
     EXPECT_EQ(rank(150), 149);
 }
 
-TEST(Leaderboards, AKeptListIsReadAgainOnlyWhenWhatItShowsChanges) {
+TEST(Leaderboards, AKeptListReadsAgainOnlyWhatChanges) {
     Database db(":memory:");
     Leaderboards boards(db);
     // As the backend does, each in a transaction of its own.
@@ -75,10 +75,9 @@ TEST(Leaderboards, AKeptListIsReadAgainOnlyWhenWhatItShowsChanges) {
         db.Run(statement);
         transaction.Commit();
     };
-    const auto reads = [&] {
+    const auto firstRows = [&] {
         Transaction transaction(db);
-        boards.RankingText(board::kCoin, 150);
-        return boards.ListsRead();
+        return boards.Ranking(board::kCoin, 150)["list"][1];
     };
     {
         Transaction transaction(db);
@@ -87,32 +86,44 @@ TEST(Leaderboards, AKeptListIsReadAgainOnlyWhenWhatItShowsChanges) {
         db.Run("INSERT INTO buildings VALUES (1, 'mine', 2)");
         transaction.Commit();
     }
-    ASSERT_EQ(reads(), 1U);
-    ASSERT_EQ(reads(), 1U);
-    // What an upload that repeats the player's values runs, what no row shows, and what one does.
+    firstRows();
+    ASSERT_EQ(boards.RowsRead(), 100U);
+    // What an upload that repeats the player's values runs, what no row shows, what a row of the player
+    // shows, and a move on the board.
     struct Case {
         Sql statement;
-        bool shows;
+        std::uint64_t rows;
     };
     const Case cases[] = {
         {"UPDATE accounts SET title = title, coin_level = coin_level, avatar_frame = avatar_frame, name = "
          "name",
-         false},
-        {"UPDATE accounts SET platform_digest = 'device' WHERE uid = 1", false},
-        {"UPDATE buildings SET level = 2", false},
-        {"INSERT INTO standings VALUES ('coin', 1, 1000, 0) ON CONFLICT DO UPDATE SET value = 1000", false},
-        {"UPDATE accounts SET title = 3 WHERE uid = 1", true},
-        {"UPDATE accounts SET name = upper(name) WHERE uid = 1", true},
-        {"UPDATE buildings SET level = 3", true},
-        {"UPDATE standings SET value = 1001 WHERE uid = 150", true},
+         0},
+        {"UPDATE accounts SET platform_digest = 'device' WHERE uid = 1", 0},
+        {"UPDATE buildings SET level = 2", 0},
+        {"INSERT INTO standings VALUES ('coin', 1, 1000, 0) ON CONFLICT DO UPDATE SET value = 1000", 0},
+        {"UPDATE accounts SET title = 3 WHERE uid = 1", 1},
+        {"UPDATE accounts SET name = upper(name) WHERE uid = 1", 1},
+        {"UPDATE buildings SET level = 3", 1},
+        {"INSERT INTO standings VALUES ('level', 1, 7, 0)", 1},
+        {"UPDATE standings SET value = 1001 WHERE board = 'coin' AND uid = 150", 100},
     };
-    for (const auto& [statement, shows] : cases) {
-        const std::uint64_t before = reads();
+    for (const auto& [statement, rows] : cases) {
+        const std::uint64_t before = boards.RowsRead();
         run(statement);
-        EXPECT_EQ(reads(), before + (shows ? 1 : 0)) << statement.text;
+        firstRows();
+        EXPECT_EQ(boards.RowsRead() - before, rows) << statement.text;
     }
-    Transaction transaction(db);
-    EXPECT_EQ(boards.Ranking(board::kCoin, 1)["list"][1]["name"], "PLAYER1");
+    {
+        Transaction transaction(db);
+        db.Run("UPDATE accounts SET name = 'Undone' WHERE uid = 1");
+        EXPECT_EQ(boards.Ranking(board::kCoin, 150)["list"][1]["name"], "Undone");
+    }
+    const json row = firstRows();
+    EXPECT_EQ(row["name"], "PLAYER1");
+    EXPECT_EQ(row["title"], 3);
+    EXPECT_EQ(row["overall_level"], 3);
+    EXPECT_EQ(row["title_level"], 7);
+    EXPECT_EQ(row["value"], 1000);
 }
 
 }  // namespace

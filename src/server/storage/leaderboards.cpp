@@ -106,16 +106,33 @@ std::string Leaderboards::RankingText(std::string_view board, Uid uid, const cha
 }
 
 KeptList& Leaderboards::TopOf(std::string_view board) {
-    if (const auto kept = tops_.find(board); kept != tops_.end()) return kept->second;
     // Were the change undone, a list that shows it would stay.
     const bool keep = changedIn_ != db_.TransactionNumber();
+    if (const auto kept = tops_.find(board); kept != tops_.end()) {
+        if (kept->second.stale.empty()) return kept->second;
+        KeptList& top = keep ? kept->second : unkept_.emplace(kept->second);
+        Refresh(top);
+        return top;
+    }
     if (keep && tops_.size() >= kMostKeptBoards) tops_.clear();
     KeptList& top = keep ? tops_[std::string(board)] : unkept_.emplace();
     top.list = BestProfiles(db_, board);
-    ++listsRead_;
+    rowsRead_ += top.list.size();
     for (const json& row : top.list) top.uids.push_back(row["uid"].get<Uid>());
     if (!top.list.empty()) top.lowest = top.list.back()["value"].get<double>();
     return top;
+}
+
+void Leaderboards::Refresh(KeptList& top) {
+    for (const Uid uid : top.stale) {
+        json& row = top.list[static_cast<std::size_t>(std::ranges::find(top.uids, uid) - top.uids.begin())];
+        json profile = Profile(db_, uid);
+        profile["value"] = std::move(row["value"]);
+        row = std::move(profile);
+    }
+    rowsRead_ += top.stale.size();
+    top.stale.clear();
+    top.texts.clear();
 }
 
 /// Clients mark the row whose number is the player's rank, so only ties below the list share one.
@@ -145,14 +162,14 @@ const std::vector<double>& Leaderboards::ValuesOf(std::string_view board, std::i
 void Leaderboards::Moved(std::string_view board, Uid uid, double before, double after) {
     Touched(uid);
     if (before != kNone) Shift(board, before, false);
-    if (after == kNone) return;
-    Shift(board, after, true);
+    if (after != kNone) Shift(board, after, true);
     const auto kept = tops_.find(board);
     if (kept == tops_.end()) return;
     const KeptList& top = kept->second;
-    const bool enters = std::ssize(top.uids) < kRankingRows || after > top.lowest ||
-                        (after == top.lowest && uid < top.uids.back());
-    if (enters) tops_.erase(kept);
+    const bool listed = std::ranges::count(top.uids, uid) > 0;
+    const bool enters = after != kNone && (std::ssize(top.uids) < kRankingRows || after > top.lowest ||
+                                           (after == top.lowest && uid < top.uids.back()));
+    if (listed || enters) tops_.erase(kept);
 }
 
 void Leaderboards::Shift(std::string_view board, double value, bool enters) {
@@ -172,7 +189,10 @@ void Leaderboards::Shift(std::string_view board, double value, bool enters) {
 void Leaderboards::Touched(Uid uid) {
     if (changedIn_ != db_.TransactionNumber()) changedBands_.clear();
     changedIn_ = db_.TransactionNumber();
-    std::erase_if(tops_, [uid](const auto& kept) { return std::ranges::count(kept.second.uids, uid) > 0; });
+    for (auto& [board, top] : tops_) {
+        if (std::ranges::count(top.uids, uid) > 0 && std::ranges::count(top.stale, uid) == 0)
+            top.stale.push_back(uid);
+    }
 }
 
 // The lists that a change dropped stay dropped, which costs only a reading.
