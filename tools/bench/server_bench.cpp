@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "protocol/action_names.h"
@@ -95,11 +96,19 @@ bool Succeeds(server::Backend& backend, const std::string& token, const char* ac
     return backend.Handle(protocol::EncodeForm(protocol::Signed(form, kHashKey))).ends_with("true}");
 }
 
+/// What a player on the lists uploads before each request, untimed, as the game does after every round:
+/// a save and the appearance that it carries.
+enum class Uploads {
+    kNone,
+    /// Nothing that a list shows changes.
+    kSameValues,
+    /// The title, which that player's rows show, changes each time.
+    kNewTitles,
+};
+
 /// Times one action from signed body to answer text, on a database file of `state.range(0)` accounts,
-/// for callers all over the rankings, once the server has answered each of them, untimed. With
-/// `uploads`, a player on the lists uploads before each, untimed, as the game does after every round:
-/// a save and the appearance that it carries, which change nothing that a list shows.
-void CrowdedServer(benchmark::State& state, const char* action, bool uploads = false) {
+/// for callers all over the rankings, once the server has answered each of them, untimed.
+void CrowdedServer(benchmark::State& state, const char* action, Uploads uploads = Uploads::kNone) {
     const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
     server::Backend backend(server::Options{.database = crowd.File(), .hashKey = kHashKey});
     std::size_t next = 0;
@@ -108,12 +117,14 @@ void CrowdedServer(benchmark::State& state, const char* action, bool uploads = f
     };
     const auto upload = [&] {
         const auto& token = crowd.ListedTokens()[next % crowd.ListedTokens().size()];
-        return Succeeds(backend, token, protocol::action::kUserUpdate,
-                        R"({"data": "{}", "title": 0, "coin_level": 1, "avatar_frame": ""})");
+        const std::size_t title = uploads == Uploads::kNewTitles ? next + 1 : 0;
+        return Succeeds(
+            backend, token, protocol::action::kUserUpdate,
+            fmt::format(R"({{"data": "{{}}", "title": {}, "coin_level": 1, "avatar_frame": ""}})", title));
     };
     for (std::size_t caller = 0; caller < crowd.Tokens().size(); ++caller) call();
     for (auto _ : state) {
-        if (uploads) {
+        if (uploads != Uploads::kNone) {
             state.PauseTiming();
             const bool uploaded = upload();
             state.ResumeTiming();
@@ -137,7 +148,14 @@ BENCHMARK_CAPTURE(CrowdedServer, game_rank, protocol::action::kGameRank)
     ->Arg(1'000'000)
     ->Iterations(1000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CrowdedServer, game_rank_after_uploads, protocol::action::kGameRank, true)
+BENCHMARK_CAPTURE(CrowdedServer, game_rank_after_uploads, protocol::action::kGameRank, Uploads::kSameValues)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CrowdedServer, game_rank_after_new_titles, protocol::action::kGameRank, Uploads::kNewTitles)
     ->Arg(1'000)
     ->Arg(10'000)
     ->Arg(100'000)
