@@ -68,6 +68,26 @@ std::set<std::string> HiddenCorners(engine::Engine& engine) {
     return hidden;
 }
 
+/// Each card but the front one of its column whose lower right corner, where the big pip is, no card
+/// in front of it hides: it would peek out beside the row below.
+std::set<std::string> StrayPips(engine::Engine& engine) {
+    std::set<std::string> stray;
+    const std::vector<Object*> cards = SheetCards(engine);
+    for (auto card = cards.begin(); card != cards.end(); ++card) {
+        const Rect body = (*card)->Require<engine::SpriteRenderer>().WorldBounds();
+        const engine::Vec2 pip{body.Max().x - 2 * kShadow, body.y + 2 * kShadow};
+        bool hidden = false;
+        bool front = true;
+        for (auto later = card + 1; later != cards.end(); ++later) {
+            if (ColumnOf(**later) != ColumnOf(**card)) continue;
+            front = false;
+            hidden = hidden || (*later)->Require<engine::SpriteRenderer>().WorldBounds().Contains(pip);
+        }
+        if (!hidden && !front) stray.insert(fmt::format("{} #{}", ColumnOf(**card), card - cards.begin()));
+    }
+    return stray;
+}
+
 class SheetShapes : public testing::TestWithParam<engine::Size> {
 protected:
     SheetShapes() : player({.size = GetParam()}) { ReachMenu(player); }
@@ -85,6 +105,7 @@ TEST_P(SheetShapes, EveryRankAndSuitLeftIsWholeAndLargeEnoughToRead) {
     ReadSheet(player);
 
     EXPECT_EQ(HiddenCorners(player.Engine()), std::set<std::string>{});
+    EXPECT_EQ(StrayPips(player.Engine()), std::set<std::string>{});
 
     const std::vector<Object*> cards = SheetCards(player.Engine());
     EXPECT_EQ(cards.size(), 13 + 4 + 8);
