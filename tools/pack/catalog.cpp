@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "pack/image.h"
+
 namespace pack {
 namespace {
 
@@ -96,10 +98,14 @@ private:
             try {
                 for (const Language& language : kLanguages) {
                     const json values = CaptionValues(row, language);
-                    if (const auto name = row.find("row"); name != row.end())
-                        CheckRow(file, rows, fmt::format("{} in {}", name->get<std::string>(), language.code),
-                                 stem, values);
+                    const auto name = row.find("row");
+                    const std::string rowName =
+                        name != row.end() ? fmt::format("{} in {}", name->get<std::string>(), language.code) : "";
+                    if (!rowName.empty()) CheckRow(file, rows, rowName, stem, values);
                     AddFromTemplate(row.at("set"), stem + language.code, row.at("template"), values);
+                    if (!rowName.empty() && ReachesSides(catalog_[row.at("set")].back()))
+                        throw ContentError(file, fmt::format("{}{} is wider than the width of the row {}", stem,
+                                                             language.code, rowName));
                 }
             } catch (const json::exception& error) {
                 throw ContentError(file, fmt::format("{}: {}", stem, error.what()));
