@@ -37,6 +37,16 @@ void OpenTheChest(drive::Player& player, int pipe) {
     while (write(pipe, &player.Save().Diamond, sizeof(int)) > 0) player.Step();
 }
 
+/// Opens the chest, and waits to be killed once the server has answered and before the game has heard it.
+void HoldTheChestsAnswer(drive::Player& player, int pipe) {
+    player.Tap("btn_menu_ChestPage");
+    player.WaitFor(game::CurrentScene::Chest);
+    player.Tap("Chest_Close");
+    if (!player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30))) return;
+    if (write(pipe, &player.Save().Diamond, sizeof(int)) <= 0) return;
+    for (;;) pause();
+}
+
 [[noreturn]] void PlayForEver(const std::filesystem::path& folder, int pipe, Play play) try {
     drive::Player player({.dataFolder = folder});
     player.WaitFor(game::CurrentScene::Menu);
@@ -93,13 +103,18 @@ TEST(Game, StartsWithTheLastFinishedSaveWhenKilled) {
 }
 
 // Killed before the request goes, while the server grants, or as the answer is paid, the game pays
-// exactly what the server granted, and a later start pays nothing more.
+// exactly what the server granted, and a later start pays nothing more. Every other kill comes while
+// the answer is on its way, which random moments seldom hit.
 TEST(Game, PaysAChestOnceWhenKilled) {
     std::mt19937 random(2);
     int paid = 0;
     for (int left = Kills(); left > 0; --left) {
         const engine::TemporaryFolder folder;
-        KillAGame(folder.Path(), std::chrono::microseconds(random() % 8'000), OpenTheChest);
+        if (left % 2 == 0) {
+            KillAGame(folder.Path(), std::chrono::microseconds(0), HoldTheChestsAnswer);
+        } else {
+            KillAGame(folder.Path(), std::chrono::microseconds(random() % 8'000), OpenTheChest);
+        }
         drive::Player player({.dataFolder = folder.Path()});
         for (int start = 0; start < 2; ++start) {
             drive::ReachMenu(player);

@@ -74,6 +74,63 @@ TEST_F(ChestJourney, AnOpeningThatTheGameQuitBeforeHearingOfIsPaidOnceAtTheNextS
     EXPECT_TRUE(player.Shows("00:29:"));
 }
 
+TEST_F(ChestJourney, AnOpeningIsPaidOnceHoweverLateTheNextStart) {
+    player.Hub().isVIP = true;
+    double coins = 30'000;
+    for (const char* chest : {"Chest_Close", "Chest_Close_VIP"}) {
+        OpenPage();
+        TapAtOnce(chest);
+        EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
+        player.Restart();
+        player.Clock().Advance(3 * 3600);
+        ReachMenu(player);
+        player.Hub().isVIP = true;
+        coins += std::string_view(chest).ends_with("VIP") ? Gamble().TreasureRewardVIP() : 13'000;
+        EXPECT_EQ(Coins(), coins) << chest;
+        EXPECT_EQ(AfterRestart().Currency, coins) << chest;
+        player.Hub().isVIP = true;
+    }
+}
+
+TEST_F(ChestJourney, EachChestOnItsWayIsPaid) {
+    player.Hub().isVIP = true;
+    OpenPage();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("Chest_Close");
+    Answer("be opened");
+    player.WaitFor(CurrentScene::Menu);
+
+    // The page opens even when the backend cannot tell it of the chests.
+    line.trouble = Trouble::Gone;
+    OpenPage();
+    line.Disconnect();
+    player.Tap("Chest_Close_VIP");
+    player.WaitFor(CurrentScene::Menu);
+    const double vipCoins = Gamble().TreasureRewardVIP();
+    EXPECT_EQ(Coins(), 30'000 + vipCoins);
+    EXPECT_EQ(AfterRestart().Currency, 43'000 + vipCoins);
+}
+
+TEST_F(ChestJourney, AChestOnItsWayIsPaidWhenItsNextOpeningIsRefused) {
+    OpenPage();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("Chest_Close");
+    Answer("be opened");
+    player.WaitFor(CurrentScene::Menu);
+
+    line.trouble = Trouble::Gone;
+    OpenPage();
+    line.Disconnect();
+    player.Tap("Chest_Close");
+    Answer("be opened");
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+}
+
 TEST_F(ChestJourney, ARequestThatNeverReachedTheServerPaysNothingAndTheChestStaysReady) {
     OpenPage();
     BadLine line(player, 1);

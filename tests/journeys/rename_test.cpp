@@ -2,6 +2,7 @@
 #include "drive/monkey/bad_line.h"
 #include "drive/store_steps.h"
 #include "game/hub/screens.h"
+#include "game/hub/wallet.h"
 #include "lobby_journey.h"
 #include "vintrel/vintrel.h"
 
@@ -101,6 +102,52 @@ TEST_F(RenameJourney, ARenameWhoseAnswerNeverCameIsRecordedAtTheNextStart) {
     line.Disconnect();
     EXPECT_EQ(AfterRestart().PlayerName, "Ann");
     EXPECT_TRUE(player.Save().NameChanged);
+}
+
+TEST_F(RenameJourney, ARenameWhoseAnswerNeverCameMayBeTriedAgain) {
+    player.Save().Diamond = 300;
+    player.Save().NameChanged = true;
+    OpenDialog();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    Propose("Ann");
+    Answer("for 250 diamonds", "btn_pop_Yes");
+    Answer("could not be changed");
+    line.Disconnect();
+    Propose("Ann");
+    Answer("for 250 diamonds", "btn_pop_Yes");
+    Answer("has been changed");
+    EXPECT_EQ(player.Save().Diamond, 50);
+    EXPECT_EQ(AfterRestart().Diamond, 50);
+}
+
+// Whether or not the server made the rename, the game learns of it within the run.
+TEST_F(RenameJourney, TheDiamondsOfARenameWhoseAnswerNeverCameAreHeldOnlyUntilTheServerIsHeard) {
+    const std::string before = player.Save().PlayerName;
+    const std::tuple<Trouble, const char*, int> cases[] = {{Trouble::Gone, before.c_str(), 300},
+                                                           {Trouble::Silent, "Ann", 50}};
+    for (const auto& [trouble, name, diamonds] : cases) {
+        player.Save().Diamond = 300;
+        player.Save().NameChanged = true;
+        player.Hub().SaveGame();
+        OpenDialog();
+        BadLine line(player, 1);
+        line.Connect();
+        line.trouble = trouble;
+        Propose("Ann");
+        Answer("for 250 diamonds", "btn_pop_Yes");
+        Answer("could not be changed");
+        EXPECT_EQ(game::SpendableDiamonds(player.Hub()), 50) << NameOf(trouble);
+        player.Wait(5);
+        line.Disconnect();
+        player.WaitUntil(
+            "the server's name", [&] { return player.Hub().grants.ReservedDiamonds() == 0; }, 60);
+        EXPECT_EQ(game::SpendableDiamonds(player.Hub()), diamonds) << NameOf(trouble);
+        EXPECT_EQ(player.Save().PlayerName, name) << NameOf(trouble);
+        EXPECT_EQ(player.Save().Diamond, diamonds) << NameOf(trouble);
+        EXPECT_EQ(AfterRestart().Diamond, diamonds) << NameOf(trouble);
+    }
 }
 
 TEST_F(RenameJourney, TheDiamondsOfARenameOnItsWayAreNotSpentElsewhere) {

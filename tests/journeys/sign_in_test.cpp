@@ -64,6 +64,24 @@ TEST_F(SignInJourney, ADayThatTurnsWhileTheGameIsOpenHasItsOwnSignIn) {
     EXPECT_EQ(player.Save().Currency, 80'000);
 }
 
+// The server's waiting time is in whole seconds from its answer, so it may end a little after midnight.
+TEST_F(SignInJourney, MidnightOpensTodaysSignInWhateverTheWaitingTimeSays) {
+    const record::Timestamp midnight = record::LocalMidnight(player.Hub().Now(), 1);
+    const auto moveTo = [&](double moment) {
+        const std::chrono::duration<double> now = player.Clock().Now().time_since_epoch();
+        player.Clock().Advance(moment - now.count());
+    };
+    OpenBoard();
+    moveTo(static_cast<double>(midnight) - 600.5);
+    TapAtOnce("1/btn_On");
+    player.WaitFor(CurrentScene::Menu);
+    moveTo(static_cast<double>(midnight) + 0.01);
+    player.Wait(0.1F);
+    const auto badge = FindActive(player.Engine(), "btn_menu_QuestPage/Badge/Number");
+    ASSERT_EQ(badge.size(), 1U);
+    EXPECT_EQ(badge.front()->Require<engine::TextMesh>().Text(), "1");
+}
+
 TEST_F(SignInJourney, AMissedDayStartsTheWeekAgain) {
     SignIn(1);
     Sleep(1);
@@ -97,6 +115,20 @@ TEST_F(SignInJourney, ASignInThatTheGameQuitBeforeHearingOfIsPaidOnceAtTheNextSt
         EXPECT_EQ(AfterRestart().Diamond, diamonds + 5) << sleep;
         Sleep(7 - sleep);
     }
+}
+
+TEST_F(SignInJourney, TheLastDaysSignInIsPaidOnceHoweverLateTheNextStart) {
+    for (int day = 1; day < 7; ++day) {
+        SignIn(day);
+        Sleep(1);
+    }
+    OpenBoard();
+    const int diamonds = player.Save().Diamond;
+    TapAtOnce("7/btn_On");
+    EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
+    Sleep(2);
+    EXPECT_EQ(AfterRestart().Diamond, diamonds + 100);
+    EXPECT_EQ(AfterRestart().Diamond, diamonds + 100);
 }
 
 TEST_F(SignInJourney, ASignInWhoseAnswerNeverCameIsPaidWhenTheBoardAsksAgain) {

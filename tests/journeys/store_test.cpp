@@ -58,10 +58,12 @@ TEST_F(StoreJourney, TwoHundredDiamondsBuyTheNextRoomsMinimum) {
 }
 
 TEST_F(StoreJourney, YesLooksAtTheBalanceAgain) {
-    const std::pair<const char*, const char*> offers[] = {{"Coin", "1/btn_Exchange"},
-                                                          {"Other", "Item_1/btn_Exchange"}};
-    for (const auto& [page, button] : offers) {
-        Open(page, 200);
+    const std::tuple<const char*, const char*, int> offers[] = {{"Coin", "1/btn_Exchange", 200},
+                                                                {"Other", "Item_1/btn_Exchange", 200},
+                                                                {"Frame", "S2/btn_purchase_buyframe", 2000}};
+    player.Save().CurrentTitleLevel = 9;
+    for (const auto& [page, button, diamonds] : offers) {
+        Open(page, diamonds);
         ScrollAndTap(player, button);
         player.WaitForBox();
         player.Save().Diamond = 5;
@@ -70,6 +72,7 @@ TEST_F(StoreJourney, YesLooksAtTheBalanceAgain) {
         EXPECT_EQ(player.Save().Diamond, 5) << page;
         EXPECT_EQ(player.Save().Currency, 30'000) << page;
         EXPECT_EQ(player.Save().expDoubleTime, 0) << page;
+        EXPECT_THAT(player.Save().avatarList, testing::Not(testing::Contains("S2"))) << page;
     }
 }
 

@@ -61,6 +61,18 @@ TEST_F(TitlesJourney, AShortageChargesNothingAndShowsHowToEarnWhatIsShort) {
     EXPECT_EQ(player.Save().Diamond, 99);
 }
 
+TEST_F(TitlesJourney, YesLooksAtTheBalanceAgain) {
+    OpenLadder(3, 100'000, 100);
+    player.Wait(1);
+    player.Tap("4/btn_TitleUpgrade");
+    player.WaitForBox();
+    player.Save().Currency = 5;
+    player.Tap("btn_pop_Yes");
+    Answer("enough coins");
+    EXPECT_EQ(player.Save().CurrentTitle, 3);
+    EXPECT_EQ(player.Save().Currency, 5);
+}
+
 TEST_F(TitlesJourney, NothingIsForSaleAfterTheLastTitle) {
     OpenLadder(34, 0, 8000);
     TapTitle(35, "8,000 diamonds", "btn_pop_Yes");

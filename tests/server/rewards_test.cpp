@@ -21,15 +21,18 @@ protected:
 };
 
 TEST_F(Rewards, SignInCyclesThroughSevenDaysAndRestartsAfterAGap) {
+    EXPECT_EQ(Call(ann, "sign_info"), (json{{"today_day", 1}, {"today_has_sign", false}, {"sign_up_to", 0}}));
     for (int day : {1, 2, 3, 4, 5, 6, 7, 1, 2}) {
-        EXPECT_EQ(Call(ann, "sign_info"),
-                  (json{{"today_day", day}, {"today_has_sign", false}, {"sign_up_to", day - 1}}));
+        EXPECT_EQ(Call(ann, "sign_info")["today_day"], day);
         json answer = Call(ann, "sign_sign");
         EXPECT_EQ(answer["today_day"], day);
-        now += (answer["next_sign"].get<int>() - 1) * 1s;
+        const int wait = answer["next_sign"];
+        now += (wait - 1) * 1s;
         EXPECT_EQ(Try(ann, "sign_sign"), "sign_sign_1");
-        EXPECT_EQ(Call(ann, "sign_info"),
-                  (json{{"today_day", day}, {"today_has_sign", true}, {"sign_up_to", day}}));
+        EXPECT_EQ(Call(ann, "sign_info"), (json{{"today_day", day},
+                                                {"today_has_sign", true},
+                                                {"sign_up_to", day},
+                                                {"last_sign_ago", wait - 1}}));
         now += 1s;
     }
     now += 24h;
@@ -53,10 +56,20 @@ TEST_F(Rewards, ChestsCoolApartAndGrowWithTheCoins) {
     EXPECT_EQ(Call(ann, "treasure_check"), (json{{"normal_bonus", 110'000},
                                                  {"vip_bonus", 330'000},
                                                  {"normal_next_open_time", 0},
-                                                 {"vip_next_open_time", 7199}}));
+                                                 {"vip_next_open_time", 7199},
+                                                 {"normal_last_open_ago", 1800},
+                                                 {"vip_last_open_ago", 1}}));
     Upload(ann, {{"coin", "1E+300"}});
     EXPECT_DOUBLE_EQ(Open("normal")["bonus"], 1e299);
     EXPECT_EQ(Try(ann, "treasure_open", {{"type", "gold"}}), "common_2");
+}
+
+TEST_F(Rewards, ChestsThatWereNeverOpenedSayNothingOfTheirLastOpening) {
+    const json answer = Call(ann, "treasure_check");
+    EXPECT_FALSE(answer.contains("normal_last_open_ago") || answer.contains("vip_last_open_ago")) << answer;
+    Open("vip");
+    now += 5h;
+    EXPECT_EQ(Call(ann, "treasure_check")["vip_last_open_ago"], 5 * 3600);
 }
 
 TEST_F(Rewards, AClockSetBackDoesNotLockTheChest) {

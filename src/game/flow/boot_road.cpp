@@ -4,7 +4,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
-#include "game/flow/left_over_grants.h"
+#include "game/flow/held_name.h"
 #include "game/flow/version_control.h"
 #include "game/hub/avatars.h"
 #include "game/hub/game_manager.h"
@@ -141,7 +141,7 @@ void GetName(GameManager& hub) {
     vintrel::Vintrel& backend = hub.Backend();
     record::GameSave& save = hub.gameSave;
     if (!save.IsFirstTime) {
-        if (backend.HasNetwork()) SettleName(hub);
+        if (backend.HasNetwork()) TakeHeldName(hub);
         return;
     }
 
@@ -206,7 +206,7 @@ void StepBootRoad(GameManager& hub) {
 }
 
 void OnPlatformNameTaken(GameManager& hub) {
-    SettleName(hub);
+    TakeHeldName(hub);
     if (hub.screens.menu) hub.screens.menu->UpdateText();
 }
 

@@ -1,5 +1,8 @@
 #include "game/flow/left_over_grants.h"
 
+#include <cstdint>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "game/hub/game_manager.h"
@@ -7,34 +10,49 @@
 #include "game/hub/screens.h"
 #include "game/hub/wallet.h"
 #include "game/lobby/rename_manager.h"
+#include "protocol/sign_in.h"
 #include "vintrel/vintrel.h"
 #include "vintrel/vintrel_gamble.h"
 
 namespace game {
 namespace {
 
-constexpr int kSignInDays = 7;
-
 /// Whether the backend's streak shows that day signed: today, or yesterday with today following it.
 /// Day 7 is followed by day 1, as a missed day is, so from the next day on it can no longer be told.
 bool ShowsSigned(int day, int today, bool signedToday) {
-    const int next = day % kSignInDays + 1;
+    const int next = protocol::NextSignInDay(day);
     return (signedToday && today == day) || (today == next && next != 1);
+}
+
+/// Whether the backend did what was asked: when `shown` by its state, or when it did it last at `done`,
+/// which is no earlier than the moment the request went when that request is what did it. Some backends
+/// and earlier games' expectations tell no moment.
+bool DoneSinceSent(const nlohmann::json& asked, std::optional<std::int64_t> done, bool shown) {
+    const auto sent = FieldOf<std::int64_t>(asked, kSentAt, -1);
+    return shown || (done && sent >= 0 && *done >= sent);
+}
+
+void SettleChest(GameManager& hub, bool vip) {
+    const Grant grant = ChestGrant(vip);
+    const nlohmann::json* asked = hub.grants.LeftOver(grant);
+    if (!asked) return;
+
+    const vintrel::VintrelGamble& gamble = hub.Gamble();
+    // The chest was ready when it was asked for, so a chest that cools can only have been opened since.
+    const bool cools = (vip ? gamble.TreasureCooldownVIP() : gamble.TreasureCooldown()) > 0;
+    if (!DoneSinceSent(*asked, vip ? gamble.TreasureOpenedAtVIP() : gamble.TreasureOpenedAt(), cools))
+        return hub.grants.Forget(grant);
+    // What the backend showed when the chest was asked for is what it granted; it has grown with the
+    // coins since.
+    const double coins =
+        FieldOf(*asked, kRewardCoins, vip ? gamble.TreasureRewardVIP() : gamble.TreasureReward());
+    hub.grants.Settle(grant, [&] { CoinUpdate(hub, coins, Save::Yes); });
 }
 
 }  // namespace
 
-void SettleLeftOverChest(GameManager& hub) {
-    const nlohmann::json* asked = hub.grants.LeftOver(Grant::Chest);
-    if (!asked) return;
-
-    const vintrel::VintrelGamble& gamble = hub.Gamble();
-    const bool vip = FieldOf<std::string>(*asked, kChestType, "") == vintrel::Rewards::MEMBER_VIP;
-    // The chest was ready when it was asked for, so only that opening can have started its wait.
-    if ((vip ? gamble.TreasureCooldownVIP() : gamble.TreasureCooldown()) <= 0)
-        return hub.grants.Forget(Grant::Chest);
-    const double coins = vip ? gamble.TreasureRewardVIP() : gamble.TreasureReward();
-    hub.grants.Settle(Grant::Chest, [&] { CoinUpdate(hub, coins, Save::Yes); });
+void SettleLeftOverChests(GameManager& hub) {
+    for (const bool vip : {false, true}) SettleChest(hub, vip);
 }
 
 void SettleLeftOverSignIn(GameManager& hub) {
@@ -42,8 +60,9 @@ void SettleLeftOverSignIn(GameManager& hub) {
     if (!asked) return;
 
     const vintrel::VintrelGamble& gamble = hub.Gamble();
-    if (!ShowsSigned(FieldOf(*asked, kSignInDay, 0), gamble.SignInContinuous(), gamble.IsSignInToday()))
-        return hub.grants.Forget(Grant::SignIn);
+    const bool shown =
+        ShowsSigned(FieldOf(*asked, kSignInDay, 0), gamble.SignInContinuous(), gamble.IsSignInToday());
+    if (!DoneSinceSent(*asked, gamble.SignedInAt(), shown)) return hub.grants.Forget(Grant::SignIn);
     const int diamonds = FieldOf(*asked, kRewardDiamonds, 0);
     const double coins = FieldOf(*asked, kRewardCoins, 0.0);
     hub.grants.Settle(Grant::SignIn, [&] {
@@ -53,22 +72,15 @@ void SettleLeftOverSignIn(GameManager& hub) {
     });
 }
 
-void SettleName(GameManager& hub) {
+void SettleLeftOverRename(GameManager& hub) {
+    const nlohmann::json* asked = hub.grants.LeftOver(Grant::Rename);
     const auto& held = hub.Backend().GetUserName();
-    if (!held || held->empty()) return;
+    if (!asked || !held || held->empty()) return;
 
-    if (const nlohmann::json* asked = hub.grants.LeftOver(Grant::Rename)) {
-        const auto sent = FieldOf<std::string>(*asked, kSentName, "");
-        const int price = FieldOf(*asked, kChargedDiamonds, 0);
-        if (sent == *held) {
-            hub.grants.Settle(Grant::Rename, [&] { RecordRename(hub, sent, price); });
-        } else {
-            hub.grants.Forget(Grant::Rename);
-        }
-    }
-    if (hub.gameSave.PlayerName == *held) return;
-    hub.gameSave.PlayerName = *held;
-    hub.SaveGame();
+    const auto sent = FieldOf<std::string>(*asked, kSentName, "");
+    const int price = FieldOf(*asked, kChargedDiamonds, 0);
+    if (sent != *held) return hub.grants.Forget(Grant::Rename);
+    hub.grants.Settle(Grant::Rename, [&] { RecordRename(hub, sent, price); });
 }
 
 }  // namespace game

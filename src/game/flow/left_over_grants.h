@@ -1,19 +1,20 @@
 #pragma once
 
-// What the backend granted to requests of an earlier run that was closed before their answers came. Each
-// is paid once the backend's state has shown it, and forgotten once that state shows it was not granted.
+// What the backend granted to requests whose answers never came, or came to a game that was closed before
+// it heard them. Each is paid once the backend's state has shown it, and forgotten once that state shows
+// it was not granted.
 namespace game {
 
 class GameManager;
 
-/// After the backend has told the chests' waiting times: a chest that cools was opened.
-void SettleLeftOverChest(GameManager& hub);
+/// After the backend has told the chests' state: a chest opened since its request went was granted.
+void SettleLeftOverChests(GameManager& hub);
 
-/// After the backend has told the sign-in state: the streak shows whether that day was signed.
+/// After the backend has told the sign-in state: a sign-in made since its request went was granted.
 void SettleLeftOverSignIn(GameManager& hub);
 
-/// Once a login over the network has brought the name that the server holds, which the record then
-/// takes: the server keeps the name that it accepted, and refuses no other.
-void SettleName(GameManager& hub);
+/// Once an answer sent after the rename's request has brought the name that the server holds: the rename
+/// was granted when the server holds the name that it sent.
+void SettleLeftOverRename(GameManager& hub);
 
 }  // namespace game

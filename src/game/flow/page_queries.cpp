@@ -100,7 +100,7 @@ void OnPageAnswer(GameManager& hub, CurrentScene screen, bool success) {
 }
 
 void Treasure(GameManager& hub, bool success) {
-    if (success) SettleLeftOverChest(hub);
+    if (success) SettleLeftOverChests(hub);
     if (hub.IsAt(CurrentScene::Init, State::WaitingForCallBack)) hub.sceneState = State::GettingName;
     OnPageAnswer(hub, CurrentScene::Chest, true);
 }

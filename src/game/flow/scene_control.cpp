@@ -86,6 +86,7 @@ void SceneControl::Update() {
     Touch();
     if (GetEngine().GetInput().BackPressed()) BackButton(hub_);
     if (hub_.currentScene != CurrentScene::Init) hub_.store.OtherPuchaseCheck();
+    renameCheck_.Update(GetEngine().Time().unscaledDelta);
     if (!hub_.messages.Showing()) AwaitHost();
     if (!hub_.messages.Showing()) Step();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/flow/page_cycle.h"
+#include "game/flow/rename_check.h"
 #include "game/hub/screens.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 /// of the current screen, and it receives the answers of the backend and the host by name.
 class SceneControl final : public GameComponent {
 public:
-    explicit SceneControl(GameManager& hub) : GameComponent(hub), pages_(hub) {}
+    explicit SceneControl(GameManager& hub) : GameComponent(hub), pages_(hub), renameCheck_(hub) {}
 
 private:
     void Awake() override;
@@ -27,6 +28,7 @@ private:
     void Step();
 
     PageCycle pages_;
+    RenameCheck renameCheck_;
     float hostSilence_ = 0;
     // The screen and state last written to the log.
     CurrentScene debugScene_ = CurrentScene::Init;

@@ -7,6 +7,7 @@
 
 #include "engine/storage/settings.h"
 #include "game/hub/game_manager.h"
+#include "vintrel/gamble/rewards.h"
 #include "vintrel/vintrel.h"
 
 namespace game {
@@ -14,19 +15,33 @@ namespace {
 
 /// The table's key among the record's extra tables.
 constexpr const char* kTableKey = "expectedGrants";
-constexpr std::array<const char*, 3> kNames{"chest", "signIn", "rename"};
+constexpr std::array<const char*, 4> kNames{"chest", "vipChest", "signIn", "rename"};
 
 const char* NameOf(Grant grant) {
     return kNames.at(static_cast<std::size_t>(grant));
+}
+
+/// Earlier games kept either chest's expectation under the normal chest's name, with its type.
+bool MoveVipChest(nlohmann::json& table) {
+    const auto chest = table.find(NameOf(Grant::Chest));
+    if (chest == table.end() || FieldOf<std::string>(*chest, kChestType, "") != vintrel::Rewards::MEMBER_VIP)
+        return false;
+    table[NameOf(Grant::VipChest)] = *chest;
+    table.erase(NameOf(Grant::Chest));
+    return true;
 }
 
 }  // namespace
 
 void Grants::Load() {
     leftOver_ = Stored();
+    if (MoveVipChest(leftOver_)) Store(leftOver_);
 }
 
-void Grants::Expect(Grant grant, const nlohmann::json& details) {
+void Grants::Expect(Grant grant, nlohmann::json details) {
+    // The backend may have granted the earlier request, whose answer never came, rather than this one.
+    const nlohmann::json* earlier = LeftOver(grant);
+    details[kSentAt] = earlier ? FieldOf(*earlier, kSentAt, hub_.Now()) : hub_.Now();
     leftOver_.erase(NameOf(grant));
     Store(grant, &details);
 }
@@ -77,6 +92,10 @@ void Grants::Store(Grant grant, const nlohmann::json* details) {
     } else if (!table.erase(NameOf(grant))) {
         return;
     }
+    Store(table);
+}
+
+void Grants::Store(const nlohmann::json& table) {
     hub_.Backend().AddAppendData(kTableKey, table);
 }
 

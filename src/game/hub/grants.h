@@ -10,8 +10,13 @@ namespace game {
 
 class GameManager;
 
-/// The requests whose answers hand something over.
-enum class Grant { Chest, SignIn, Rename };
+/// The requests whose answers hand something over. Each chest has its own, for both may be on their way.
+enum class Grant { Chest, VipChest, SignIn, Rename };
+
+/// The grant of opening that chest.
+constexpr Grant ChestGrant(bool vip) {
+    return vip ? Grant::VipChest : Grant::Chest;
+}
 
 /// What the requests on their way are to hand over, kept in the account record until their answers have
 /// been acted on. The backend may grant something to a game that is closed before it hears so; the next
@@ -25,8 +30,10 @@ public:
 
     /// Takes note of what an earlier run left unsettled; once the record has been loaded.
     void Load();
-    /// Stores the expectation of a request that is about to go out; it is on disk when this returns.
-    void Expect(Grant grant, const nlohmann::json& details);
+    /// Stores the expectation of a request that is about to go out, with the moment it goes (`kSentAt`),
+    /// in place of any earlier one of that grant, whose answer never came and whose moment it keeps; it is
+    /// on disk when this returns.
+    void Expect(Grant grant, nlohmann::json details);
     /// The details of an expectation of an earlier run, or null. None of this run's requests can answer it.
     const nlohmann::json* LeftOver(Grant grant) const;
     /// Forgets the expectation, lets `pay` change the record, and saves, all in one write.
@@ -42,6 +49,7 @@ public:
 
 private:
     nlohmann::json Stored() const;
+    void Store(const nlohmann::json& table);
     void Store(Grant grant, const nlohmann::json* details);
 
     GameManager& hub_;
@@ -59,7 +67,10 @@ T FieldOf(const nlohmann::json& details, const char* key, T fallback) {
     return fits ? found->template get<T>() : fallback;
 }
 
-/// The field of a chest's expectation that holds `vintrel::Rewards::MEMBER_NORMAL` or `MEMBER_VIP`.
+/// The field of every expectation that holds the Unix second at which its request was sent.
+inline constexpr const char* kSentAt = "sent";
+/// The field of a chest's expectation that holds `vintrel::Rewards::MEMBER_NORMAL` or `MEMBER_VIP`; its
+/// coins are under `kRewardCoins`.
 inline constexpr const char* kChestType = "type";
 /// The fields of a sign-in's expectation: the day of the seven that it signs, and its reward.
 inline constexpr const char* kSignInDay = "day";

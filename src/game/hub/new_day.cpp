@@ -5,7 +5,6 @@
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
 #include "record/counters.h"
-#include "vintrel/vintrel_gamble.h"
 
 namespace game {
 
@@ -14,9 +13,9 @@ bool TurnDay(GameManager& hub) {
 
     QuestScreen* quests = hub.screens.quests.Get();
     // Yesterday's sign-in was the backend's last word; today's is still to be made, and the menu asks
-    // the backend again when it next opens.
-    if (std::exchange(hub.isSignedInToday, false) && quests)
-        quests->tempSignInCounts = hub.Gamble().SignInCooldown() <= 0 ? 1 : 0;
+    // the backend again when it next opens. The backend's waiting time is not asked, since it is counted
+    // in whole seconds from its answer and so may end a moment after midnight.
+    if (std::exchange(hub.isSignedInToday, false) && quests) quests->tempSignInCounts = 1;
     if (quests) quests->Reset();
     hub.SaveGame();
     return true;

@@ -59,7 +59,11 @@ void RenameManager::Initialization() {
 void RenameManager::UpdateInformation() {
     const auto typed = keyboard_.Take();
     if (!typed) return;
-    protocol::FitsInName(*typed) ? ShowName(*typed) : RefuseName();
+    if (protocol::FitsInName(*typed)) {
+        ShowName(*typed);
+    } else {
+        RefuseName();
+    }
 }
 
 void RenameManager::Close() {
@@ -88,7 +92,11 @@ void RenameManager::RefuseName() {
 }
 
 void RenameManager::Confirm() {
-    protocol::IsWellFormedName(typedName_) ? hub_.messages.Open(Question()) : RefuseName();
+    if (protocol::IsWellFormedName(typedName_)) {
+        hub_.messages.Open(Question());
+    } else {
+        RefuseName();
+    }
 }
 
 Message RenameManager::Question() const {
@@ -99,7 +107,8 @@ Message RenameManager::Question() const {
         return {.text = text("TEXT_NOTICE_FREENAMECHANGE"),
                 .buttons = {BTN_TEXT_NO, BTN_TEXT_YES},
                 .kind = kFreeChange};
-    if (SpendableDiamonds(hub_) < kRenamePrice)
+    // What is held back is the diamonds of a rename whose answer never came, and this one takes its place.
+    if (save.Diamond < kRenamePrice)
         return {.text = text("TEXT_ERROR_DIAMOND"),
                 .buttons = {BTN_TEXT_CLOSE, BTN_TEXT_GOLOOK},
                 .kind = kCannotPayChange};
@@ -128,10 +137,14 @@ void RenameManager::RenameSuccess() {
 }
 
 void RenameManager::RenameFailed(int errorCode) {
-    // With no answer the server may have taken the name; the next start asks it.
+    // With no answer the server may have taken the name, which it is asked.
     const bool unheard =
         errorCode == vintrel::ERROR_CODE_TIME_OUT || errorCode == vintrel::ERROR_CODE_ACCESS_FAILED;
-    unheard ? hub_.grants.Unheard(Grant::Rename) : hub_.grants.Forget(Grant::Rename);
+    if (unheard) {
+        hub_.grants.Unheard(Grant::Rename);
+    } else {
+        hub_.grants.Forget(Grant::Rename);
+    }
     const bool isTaken = errorCode == vintrel::ERROR_CODE_USER_NAME_DUPLICATE;
     hub_.messages.Interrupt(
         {.text = hub_.texts.Message(isTaken ? "TEXT_ERROR_SAMENAME" : "TEXT_ERROR_NAMECHANGEFAILED"),

@@ -5,6 +5,7 @@
 
 #include "protocol/action_names.h"
 #include "protocol/error_texts.h"
+#include "protocol/sign_in.h"
 #include "server/actions/request.h"
 #include "server/actions/timers.h"
 #include "server/storage/standings.h"
@@ -18,7 +19,8 @@ using nlohmann::json;
 
 using namespace std::chrono_literals;
 
-constexpr int kSignInCycleDays = 7;
+/// Counts down to the next day's sign-in, and so tells when the last one was made.
+constexpr std::string_view kSignInTimer = "sign-in";
 
 struct Chest {
     std::string_view type;
@@ -62,12 +64,21 @@ Streak CurrentStreak(Request& request) {
     const std::int64_t daysAgo = Today(request).number - last["day"].get<std::int64_t>();
     const int cycleDay = last["cycle_day"];
     if (daysAgo <= 0) return {cycleDay, true};
-    return {daysAgo == 1 ? cycleDay % kSignInCycleDays + 1 : 1};
+    return {daysAgo == 1 ? protocol::NextSignInDay(cycleDay) : 1};
+}
+
+/// Adds `key` with the seconds since the timer started, when it has been started: a game whose request
+/// went unanswered compares it with the moment it asked.
+void AddSinceStart(Request& request, json& answer, const char* key, std::string_view timer) {
+    if (const auto seconds = SecondsSinceStart(request, timer)) answer[key] = *seconds;
 }
 
 json SignInfo(Request& request) {
     const auto [day, signedToday] = CurrentStreak(request);
-    return {{"today_day", day}, {"today_has_sign", signedToday}, {"sign_up_to", signedToday ? day : day - 1}};
+    json answer{
+        {"today_day", day}, {"today_has_sign", signedToday}, {"sign_up_to", signedToday ? day : day - 1}};
+    AddSinceStart(request, answer, "last_sign_ago", kSignInTimer);
+    return answer;
 }
 
 json SignIn(Request& request) {
@@ -76,6 +87,7 @@ json SignIn(Request& request) {
     const LocalDay today = Today(request);
     request.db.Run("INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?)",
                    {request.uid, today.number, streak.day});
+    StartTimer(request, kSignInTimer, std::chrono::seconds(today.secondsLeft));
     return {{"today_day", streak.day}, {"next_sign", today.secondsLeft}};
 }
 
@@ -89,10 +101,13 @@ int Wait(Request& request, const Chest& chest) {
 }
 
 json CheckChests(Request& request) {
-    return {{"normal_bonus", Bonus(request, kNormalChest)},
-            {"vip_bonus", Bonus(request, kVipChest)},
-            {"normal_next_open_time", Wait(request, kNormalChest)},
-            {"vip_next_open_time", Wait(request, kVipChest)}};
+    json answer{{"normal_bonus", Bonus(request, kNormalChest)},
+                {"vip_bonus", Bonus(request, kVipChest)},
+                {"normal_next_open_time", Wait(request, kNormalChest)},
+                {"vip_next_open_time", Wait(request, kVipChest)}};
+    AddSinceStart(request, answer, "normal_last_open_ago", kNormalChest.Timer());
+    AddSinceStart(request, answer, "vip_last_open_ago", kVipChest.Timer());
+    return answer;
 }
 
 json OpenChest(Request& request) {

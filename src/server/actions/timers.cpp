@@ -16,6 +16,12 @@ std::optional<int> SecondsLeft(Request& request, std::string_view name) {
     return request.db.Integer("SELECT max(ends_at - ?3, 0) FROM timers WHERE uid = ?1 AND name = ?2", values);
 }
 
+std::optional<int> SecondsSinceStart(Request& request, std::string_view name) {
+    return request.db.Integer(
+        "SELECT max(?3 - (ends_at - length), 0) FROM timers WHERE uid = ?1 AND name = ?2",
+        {request.uid, name, request.now.time_since_epoch().count()});
+}
+
 void RemoveTimer(Request& request, std::string_view name) {
     request.db.Run("DELETE FROM timers WHERE uid = ? AND name = ?", {request.uid, name});
 }

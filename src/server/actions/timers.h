@@ -14,6 +14,9 @@ void StartTimer(Request& request, std::string_view name, std::chrono::seconds le
 /// Whole seconds to go, 0 once it has run out; none for a timer that was not started.
 std::optional<int> SecondsLeft(Request& request, std::string_view name);
 
+/// Whole seconds since the timer was last started; none for a timer that was not started.
+std::optional<int> SecondsSinceStart(Request& request, std::string_view name);
+
 void RemoveTimer(Request& request, std::string_view name);
 
 }  // namespace server

@@ -76,4 +76,13 @@ void Uploads::UploadUserName(const std::string& userName, const Listener& listen
                    onAnswer);
 }
 
+void Uploads::QueryUserName(CallbackOnSuccess onSuccess, CallbackOnFailed onFailed) {
+    const ListenPack pack(std::move(onSuccess), std::move(onFailed));
+    pipeline_.Send(pipeline_.NewRequest(protocol::action::kSystemPing), pack, [pack](const Answer& answer) {
+        // The pipeline has already remembered the name of a successful answer.
+        if (answer.ok && answer.payload.Has("name")) return pack.callSuccess();
+        pack.callFailed(ERROR_CODE_IRREGULAR);
+    });
+}
+
 }  // namespace vintrel

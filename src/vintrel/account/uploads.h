@@ -42,6 +42,10 @@ public:
     void UploadUserName(const std::string& userName, const Listener& listener, std::string callbackOnSuccess,
                         std::string callbackOnFailed);
 
+    /// Asks the backend for the name that it holds, which `GetUserName` gives once this succeeds. An answer
+    /// that carries no name is a failure.
+    void QueryUserName(CallbackOnSuccess onSuccess, CallbackOnFailed onFailed);
+
 protected:
     Uploads(Runtime& runtime, Records& records, Pipeline& pipeline);
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/clock.h"
+#include "engine/engine.h"
 #include "protocol/action_names.h"
 #include "vintrel/gamble/gamble_requests.h"
 #include "vintrel/vintrel.h"
@@ -18,6 +20,7 @@ void Rewards::QueryGambleSignIn(AnswerTarget target) {
         signInDay_ = payload.toInt("today_day");
         signedInToday_ = payload.toBool("today_has_sign");
         signInElapsed_ = payload.toInt("sign_up_to");
+        signedInAt_ = MomentOf(payload, "last_sign_ago");
         return true;
     });
 }
@@ -38,6 +41,8 @@ void Rewards::QueryGambleTreasure(AnswerTarget target) {
         vip_.coins = payload.toDouble("vip_bonus");
         Restart(normal_.cooldown, payload.toInt("normal_next_open_time"));
         Restart(vip_.cooldown, payload.toInt("vip_next_open_time"));
+        normal_.openedAt = MomentOf(payload, "normal_last_open_ago");
+        vip_.openedAt = MomentOf(payload, "vip_last_open_ago");
         return true;
     });
 }
@@ -61,6 +66,11 @@ void Rewards::GambleTreasureOpen(AnswerTarget target, const std::string& type) {
 void Rewards::Restart(Cooldown& cooldown, int seconds) {
     cooldown.seconds = seconds;
     requests_.Client().ScheduleTimer(cooldown.timer, 0);
+}
+
+std::optional<std::int64_t> Rewards::MomentOf(const Table& payload, std::string_view secondsAgo) const {
+    if (!payload.Has(secondsAgo)) return std::nullopt;
+    return requests_.Client().GetEngine().GetClock().UnixSeconds() - payload.toLong(secondsAgo);
 }
 
 float Rewards::Remaining(const Cooldown& cooldown) const {

@@ -66,7 +66,8 @@ void ChestManager::OpenChest(Kind kind) {
 
     const char* type = kind == kVip ? vintrel::Rewards::MEMBER_VIP : vintrel::Rewards::MEMBER_NORMAL;
     requested_ = kind;
-    hub_.grants.Expect(Grant::Chest, {{kChestType, type}});
+    afterUnheard_ = hub_.grants.LeftOver(ChestGrant(kind == kVip)) != nullptr;
+    hub_.grants.Expect(ChestGrant(kind == kVip), {{kChestType, type}, {kRewardCoins, Coins(kind)}});
     hub_.LoadingAnimation(true);
     hub_.Gamble().GambleTreasureOpen({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()}, type);
 }
@@ -77,13 +78,19 @@ void ChestManager::OnSuccess(bool isSuccess) {
 
     hub_.LoadingAnimation(false);
     if (isSuccess) {
-        hub_.grants.Settle(Grant::Chest, [&] { CoinUpdate(hub_, Coins(*kind), Save::Yes); });
+        hub_.grants.Settle(ChestGrant(*kind == kVip), [&] { CoinUpdate(hub_, Coins(*kind), Save::Yes); });
         hub_.sounds.Play(Effect::Reward);
         chests_[*kind].Open(Coins(*kind));
     } else {
-        // A chest that the answer says is cooling was refused; without an answer it may have been opened,
-        // which the page's query tells when the player comes back.
-        Cooldown(*kind) > 0 ? hub_.grants.Forget(Grant::Chest) : hub_.grants.Unheard(Grant::Chest);
+        // A chest that the answer says is cooling was refused, unless an earlier request whose answer
+        // never came opened it; without an answer it may have been opened. The page's query tells which
+        // when the player comes back.
+        const Grant grant = ChestGrant(*kind == kVip);
+        if (Cooldown(*kind) > 0 && !afterUnheard_) {
+            hub_.grants.Forget(grant);
+        } else {
+            hub_.grants.Unheard(grant);
+        }
         ReportFailure();
     }
     RegisterNotifications(hub_);

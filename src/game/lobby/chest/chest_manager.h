@@ -31,6 +31,8 @@ private:
     std::array<ChestView, 2> chests_;
     /// The chest of the request in flight. The answer does not name it, so only one may be out.
     std::optional<Kind> requested_;
+    /// An earlier request for that chest went unanswered, and the backend may have granted that one.
+    bool afterUnheard_ = false;
     /// Seconds for which the page has shown an open chest with nothing else going on.
     float timer_ = 0;
 };

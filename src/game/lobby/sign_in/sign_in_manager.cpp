@@ -8,6 +8,7 @@
 #include "game/hub/wallet.h"
 #include "game/lobby/frame/widgets.h"
 #include "game/lobby/router/navigation.h"
+#include "protocol/sign_in.h"
 #include "record/amount_text.h"
 #include "record/converters.h"
 #include "record/rooms.h"
@@ -17,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr int kDays = 7;
 constexpr int kFirstDayDiamonds = 5;
 constexpr int kLastDayDiamonds = 100;
 constexpr const char* kAnswer = "OnSignInSuccess";
@@ -28,7 +28,7 @@ std::string SlotPath(std::int64_t day) {
 
 std::string SlotSprite(int day, bool open, bool done) {
     const char* look = open ? "on" : "off";
-    if (day == kDays) return fmt::format("sign_C_{}_7", done ? "clear" : look);
+    if (day == protocol::kSignInDays) return fmt::format("sign_C_{}_7", done ? "clear" : look);
     return fmt::format("sign_{}_{}", day <= 4 ? 'A' : 'B', done ? "past" : look);
 }
 
@@ -47,7 +47,7 @@ void SignInManager::Awake() {
 
 void SignInManager::Initialization() {
     rewards_ = record::NextRoomMinimum(hub_.gameSave.Currency);
-    for (int day = 1; day <= kDays; ++day) DrawSlot(day);
+    for (int day = 1; day <= protocol::kSignInDays; ++day) DrawSlot(day);
     SetShown(GetObject(), "Reminders", true);
     SetShown(GetObject(), "Received", false);
     Open("SignIn");
@@ -60,7 +60,7 @@ void SignInManager::Close() {
 
 SignInManager::Reward SignInManager::RewardOf(int day) const {
     if (day == 1) return {.diamonds = kFirstDayDiamonds};
-    if (day == kDays) return {.diamonds = kLastDayDiamonds};
+    if (day == protocol::kSignInDays) return {.diamonds = kLastDayDiamonds};
     return {.coins = rewards_};
 }
 
@@ -123,7 +123,7 @@ void SignInManager::Credit(const Reward& reward) {
 }
 
 void SignInManager::Celebrate(const Reward& reward) {
-    for (int day = 1; day <= kDays; ++day) DrawSlot(day);
+    for (int day = 1; day <= protocol::kSignInDays; ++day) DrawSlot(day);
     if (engine::Object* today = GetObject().Find(SlotPath(hub_.signInDay)))
         today->Require<engine::Animation>().Play("SignIn_Open");
 
