@@ -16,7 +16,8 @@ public:
               {"name": "Go", "text": {"text": "Go", "size": 40, "maxWidth": 2}},
               {"name": "Hidden", "active": false, "text": {"text": "A far longer caption than any", "size": 40, "maxWidth": 2}},
               {"name": "List", "children": [
-                {"name": "Item", "children": [{"name": "Text", "text": {"text": "Somewhat longer", "size": 40, "maxWidth": 2}}]}]}]})") {}
+                {"name": "Item", "children": [{"name": "Text", "text": {"text": "Somewhat longer", "size": 40, "maxWidth": 2}}]}]}]})") {
+    }
 
     TextMesh& Text(std::string_view path) { return *Root().Find(path)->Get<TextMesh>(); }
     float Size(std::string_view path) { return Text(path).DrawnSize(); }

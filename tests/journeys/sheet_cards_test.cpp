@@ -60,8 +60,7 @@ std::set<std::string> HiddenCorners(engine::Engine& engine) {
             const Rect shared =
                 Corner(**card).Intersect((*front)->Require<engine::SpriteRenderer>().WorldBounds());
             if (shared.width > kShadow && shared.height > kShadow) {
-                hidden.insert(fmt::format("{} #{}", ColumnOf(**card),
-                                          card - cards.begin()));
+                hidden.insert(fmt::format("{} #{}", ColumnOf(**card), card - cards.begin()));
             }
         }
     }

@@ -50,8 +50,7 @@ constexpr Show kShows[] = {
 // The Chinese badges are pictures of other widths than the English ones.
 class TableMarks : public testing::TestWithParam<SizeAndLanguage> {
 protected:
-    TableMarks()
-        : player({.size = std::get<0>(GetParam()), .locale = std::string(std::get<1>(GetParam()))}) {
+    TableMarks() : player({.size = std::get<0>(GetParam()), .locale = std::string(std::get<1>(GetParam()))}) {
         player.WaitFor(game::CurrentScene::Menu);
         player.Save().HasAskDoubleCoin = true;
     }

@@ -86,7 +86,8 @@ void TakeWalks(const PlayerSetup& setup, const std::filesystem::path& folder, co
 
 }  // namespace
 
-void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only, bool jpeg) {
+void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only,
+             bool jpeg) {
     TakeWalks(setup, folder, {}, only, jpeg ? ".jpg" : ".png");
 }
 

@@ -18,7 +18,10 @@ public:
     using Look = std::function<void(Player&, std::string_view name)>;
 
     Tour(Player& player, std::filesystem::path folder, Look look = {}, std::string extension = ".png")
-        : player(player), folder_(std::move(folder)), look_(std::move(look)), extension_(std::move(extension)) {}
+        : player(player),
+          folder_(std::move(folder)),
+          look_(std::move(look)),
+          extension_(std::move(extension)) {}
 
     /// Lets the screen come to rest and writes "<name>_<language>.png", or ".jpg".
     void Picture(std::string_view name, float settle = 0.6F) const;

@@ -100,12 +100,13 @@ private:
                     const json values = CaptionValues(row, language);
                     const auto name = row.find("row");
                     const std::string rowName =
-                        name != row.end() ? fmt::format("{} in {}", name->get<std::string>(), language.code) : "";
+                        name != row.end() ? fmt::format("{} in {}", name->get<std::string>(), language.code)
+                                          : "";
                     if (!rowName.empty()) CheckRow(file, rows, rowName, stem, values);
                     AddFromTemplate(row.at("set"), stem + language.code, row.at("template"), values);
                     if (!rowName.empty() && ReachesSides(catalog_[row.at("set")].back()))
-                        throw ContentError(file, fmt::format("{}{} is wider than the width of the row {}", stem,
-                                                             language.code, rowName));
+                        throw ContentError(file, fmt::format("{}{} is wider than the width of the row {}",
+                                                             stem, language.code, rowName));
                 }
             } catch (const json::exception& error) {
                 throw ContentError(file, fmt::format("{}: {}", stem, error.what()));

@@ -30,7 +30,7 @@ private:
     void Collect(Object& from, std::string_view path);
 
     std::vector<std::string> paths_;
-    std::vector<TextMesh*> texts_;  ///< Those of the last sizing.
+    std::vector<TextMesh*> texts_;       ///< Those of the last sizing.
     std::optional<std::uint64_t> seen_;  ///< The world's revision when they were last sized.
 };
 

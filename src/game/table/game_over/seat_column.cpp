@@ -28,8 +28,8 @@ engine::Vec3 SheetSlot(std::size_t index, std::size_t count) {
     const std::size_t rowLength = inShort ? shortRow : shortRow + 1;
     const std::size_t before = inShort ? 0 : shortCards;
     const std::size_t row = (index - before) / rowLength + (inShort ? 0 : shortCards / shortRow);
-    return {CentredSlot((index - before) % rowLength, rowLength) * kCardStep, -CentredSlot(row, rows) * kRowStep,
-            0};
+    return {CentredSlot((index - before) % rowLength, rowLength) * kCardStep,
+            -CentredSlot(row, rows) * kRowStep, 0};
 }
 
 }  // namespace
