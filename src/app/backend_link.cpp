@@ -46,15 +46,12 @@ BackendLink::BackendLink(const Configuration& configuration, const engine::Engin
 
     hashKey_ = OwnHashKey(folders.data / "server.key");
     const std::filesystem::path database = folders.data / "server.db";
-    std::error_code missing;
-    renewed_ = std::filesystem::file_size(database, missing) == 0 || missing;
     server_ = std::make_unique<server::Server>(server::Options{
         .database = database,
         .onSetAside =
             [this](const std::filesystem::path& aside) {
                 spdlog::warn("The damaged server database is kept as {}", aside.string());
                 setAsideFile_ = aside;
-                renewed_ = true;
             },
         .hashKey = hashKey_,
         .appKey = configuration.game.appKey,
@@ -65,5 +62,14 @@ BackendLink::BackendLink(const Configuration& configuration, const engine::Engin
 }
 
 BackendLink::~BackendLink() = default;
+
+bool BackendLink::TakeUpSoleAccount(const std::string& platformId) const {
+    return server_ && server_->TakeUpSoleAccount(platformId);
+}
+
+std::function<bool(const std::string& token)> BackendLink::OwnServerKnows() const {
+    if (!server_) return {};
+    return [&server = *server_](const std::string& token) { return server.KnowsToken(token); };
+}
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,13 +32,15 @@ public:
     bool IsEmbedded() const { return server_ != nullptr; }
     /// What the client files this backend's records under; the embedded server's port plays no part.
     std::string Name() const { return IsEmbedded() ? "" : url_; }
-    /// The embedded server began with an empty database, so it knows no account of an earlier run.
-    bool IsRenewed() const { return renewed_; }
+    /// Whether the embedded server knows an account token; none for a shared server.
+    std::function<bool(const std::string& token)> OwnServerKnows() const;
+    /// Gives the embedded server's one bound account to the platform user instead; false for a shared
+    /// server, or unless exactly one is bound.
+    bool TakeUpSoleAccount(const std::string& platformId) const;
     /// Where the embedded server's damaged database was put on starting.
     const std::optional<std::filesystem::path>& SetAsideFile() const { return setAsideFile_; }
 
 private:
-    bool renewed_ = false;
     std::optional<std::filesystem::path> setAsideFile_;
     std::string url_;
     std::string hashKey_;

@@ -13,11 +13,16 @@ Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
     vintrel::Vintrel::Create(engine_, {.host = &host_,
                                        .baseAddress = backend_.Url(),
                                        .backendName = backend_.Name(),
-                                       .backendRenewed = backend_.IsRenewed()});
+                                       .ownBackendKnows = backend_.OwnServerKnows()});
+
+    // The embedded server serves this installation alone, so its one bound account is the one that an
+    // installation without ids had.
+    const bool accountTakenUp = host_.IdentityMadeAnew() && backend_.TakeUpSoleAccount(host_.PlayerId());
 
     game::GameConfig config = configuration.game;
     config.projectHashKey = backend_.HashKey();
-    config.settingsLost = host_.FoundIdentityAgain();
+    config.settingsLost = host_.FoundIdentityAgain() || accountTakenUp;
+    config.identityLost = host_.IdentityLost() && !accountTakenUp;
     config.serverSetAside = backend_.SetAsideFile().has_value();
     hub_ = std::make_unique<game::GameManager>(engine_, std::move(config));
 }

@@ -171,6 +171,18 @@ bool DesktopHost::FoundIdentityAgain() const {
     return services_->identity.FoundAgain();
 }
 
+bool DesktopHost::IdentityMadeAnew() const {
+    return services_->identity.MadeAnew();
+}
+
+bool DesktopHost::IdentityLost() const {
+    return services_->identity.Lost();
+}
+
+const string& DesktopHost::PlayerId() const {
+    return services_->identity.PlayerId();
+}
+
 bool DesktopHost::IsLoginGPGS() {
     return services_->identity.SignedIn();
 }

@@ -29,6 +29,12 @@ public:
     void SetConduct(const Conduct& conduct);
     /// The settings store had lost who this installation is, and the ids' own file gave it back.
     bool FoundIdentityAgain() const;
+    /// Who this installation is had been lost with both its copies, or was never made before.
+    bool IdentityMadeAnew() const;
+    /// Both copies of who this installation is were found lost.
+    bool IdentityLost() const;
+    /// The secret by which this installation signs in.
+    const std::string& PlayerId() const;
     /// Whether one of its panels is on screen or about to be.
     bool ShowsPanel() const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-/// The values of a refusal's "err_code" field. Choose with care: on kUnknownAccount the client
-/// erases the player's record, and a text that it does not expect quits the game.
+/// The values of a refusal's "err_code" field. Choose with care: on kUnknownAccount a client of a shared
+/// server erases the player's record, and a text that it does not expect quits the game.
 namespace protocol::error {
 
 // Any action

@@ -106,10 +106,31 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
     return Envelope(false, protocol::WriteJson({{"err_code", error::kMaintaining}}));
 }
 
+// A token is taken for lost only on the database's word, since the client then gives up its account.
+bool Backend::KnowsToken(std::string_view token) try {
+    const std::scoped_lock lock(databaseMutex_);
+    return FindByToken(*database_, token).has_value();
+} catch (const std::runtime_error& trouble) {
+    options_.reportTrouble(fmt::format("a token could not be looked up: {}", trouble.what()));
+    return true;
+}
+
+bool Backend::TakeUpSoleAccount(std::string_view platformId) try {
+    const std::scoped_lock lock(databaseMutex_);
+    Transaction transaction(*database_);
+    if (!RebindSoleAccount(*database_, platformId)) return false;
+    transaction.Commit();
+    return true;
+} catch (const std::runtime_error& trouble) {
+    options_.reportTrouble(fmt::format("an account could not be taken up: {}", trouble.what()));
+    return false;
+}
+
 std::string Backend::Perform(const Action& action, Request request, std::string_view token,
                              std::uint64_t arrival) {
     Transaction transaction(request.db);
     request.uid = FindByToken(request.db, token).value_or(0);
+    request.token = token;
     Require(request.uid != 0 || action.access == Access::Anyone, error::kUnknownAccount);
 
     // A client that has given up on an upload sends the next while the first may still be on its way.

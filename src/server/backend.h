@@ -33,6 +33,11 @@ public:
     /// `arrival` numbers the requests as they began: an upload that is overtaken by a later one of its
     /// account succeeds without being stored.
     std::string Handle(std::string_view body, std::uint64_t arrival = 0);
+    /// Whether the token opens an account here, from any thread; true when the database cannot tell.
+    bool KnowsToken(std::string_view token);
+    /// Binds the one account that a platform user is bound to to another user instead, from any
+    /// thread. False, and nothing changed, unless exactly one is bound and the other user to none.
+    bool TakeUpSoleAccount(std::string_view platformId);
 
 private:
     /// The payload's text.

@@ -78,6 +78,9 @@ public:
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
 
+    bool KnowsToken(std::string_view token) { return backend_.KnowsToken(token); }
+    bool TakeUpSoleAccount(std::string_view platformId) { return backend_.TakeUpSoleAccount(platformId); }
+
     int port = 0;
     std::string url;
 
@@ -177,6 +180,14 @@ int Server::Port() const {
 
 std::string Server::Url() const {
     return http_->url;
+}
+
+bool Server::KnowsToken(std::string_view token) const {
+    return http_->KnowsToken(token);
+}
+
+bool Server::TakeUpSoleAccount(std::string_view platformId) const {
+    return http_->TakeUpSoleAccount(platformId);
 }
 
 }  // namespace server

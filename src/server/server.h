@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "server/options.h"
 
@@ -47,6 +48,11 @@ public:
     int Port() const;
     /// The base address to give a client, such as "http://127.0.0.1:40123/".
     std::string Url() const;
+    /// Whether the token opens an account on this server; true when its database cannot tell.
+    bool KnowsToken(std::string_view token) const;
+    /// Binds the one account that a platform user is bound to to another user instead. False, and
+    /// nothing changed, unless exactly one is bound and the other user to none.
+    bool TakeUpSoleAccount(std::string_view platformId) const;
 
 private:
     class Http;

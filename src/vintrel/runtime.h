@@ -23,9 +23,10 @@ struct Setup {
     std::string backendName;
     /// Put before an application id to give its store page when there is no host.
     std::string storePageAddress;
-    /// The backend has begun anew and knows no account of an earlier run, so a token that the record
-    /// holds is worthless there.
-    bool backendRenewed = false;
+    /// For a backend that serves this installation alone, such as the embedded server: whether it
+    /// knows an account token. Such a backend never moves an account elsewhere, so one that it does not
+    /// know was lost there, and the record, which is kept, makes it again.
+    std::function<bool(const std::string& token)> ownBackendKnows;
 };
 
 /// The ground that every subject of the client stands on: the scene component that runs its

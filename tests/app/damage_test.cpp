@@ -1,5 +1,6 @@
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -11,8 +12,10 @@
 #include "game/hub/progress.h"
 #include "game/hub/wallet.h"
 #include "server/server.h"
+#include "server/storage/database.h"
 #include "support/outside_reader.h"
 #include "vintrel/vintrel.h"
+#include "vintrel/vintrel_gamble.h"
 
 namespace app {
 namespace {
@@ -65,9 +68,9 @@ Progress StoredProgress(const fs::path& folder) {
 }
 
 /// The game in the server's record of the account that a platform user is bound to.
-Progress ServerProgress(const fs::path& folder) {
+Progress ServerProgress(const fs::path& folder, const char* file = "server.db") {
     sqlite3* database = nullptr;
-    sqlite3_open_v2((folder / "server.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2((folder / file).c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* row = nullptr;
     sqlite3_prepare_v2(database,
                        "SELECT data FROM records JOIN accounts USING (uid) WHERE platform_digest IS NOT NULL",
@@ -106,6 +109,8 @@ struct Damage {
     std::function<void(const fs::path& folder)> make;
     /// A part of the text of the box that tells of it; empty when nothing is lost or set aside.
     const char* told;
+    /// The file that the start sets aside as it found it, journal and all, under its name and ".damaged".
+    const char* setAside = nullptr;
     /// The damage that lasts into the start, rather than being done before it.
     std::function<std::optional<engine::testing::OutsideReader>(const fs::path&)> during =
         [](const fs::path&) { return std::nullopt; };
@@ -127,19 +132,34 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     ASSERT_EQ(before.played, 3);
     ASSERT_EQ(ServerProgress(folder), before);
 
+    // The ids that an id file brings back must have been written again after it was lost.
+    const auto damageIdFile = [](const fs::path& at) {
+        std::ofstream(at / "installation.json") << "{\"host.";
+    };
     const Damage damages[] = {
+        {"id file damaged", damageIdFile, ""},
+        {"id file deleted", [](const fs::path& at) { fs::remove(at / "installation.json"); }, ""},
         {"game data unreadable", [](const fs::path& at) { MakeGameDataUnreadable(at); },
          "brought back from the server"},
         {"store emptied", [](const fs::path& at) { Empty(at / "settings.db"); },
          "brought back from the server"},
         {"store header zeroed",
          [](const fs::path& at) { Overwrite(at / "settings.db", 0, std::string(100, '\0')); },
+         "brought back from the server", "settings.db"},
+        {"store and id file lost",
+         [&](const fs::path& at) {
+             Empty(at / "settings.db");
+             damageIdFile(at);
+         },
          "brought back from the server"},
         {"server file damaged",
-         [](const fs::path& at) { Overwrite(at / "server.db", 4096, std::string(8192, 'Z')); },
-         "server file was damaged"},
+         [](const fs::path& at) {
+             Overwrite(at / "server.db", 4096, std::string(8192, 'Z'));
+             std::ofstream(at / "server.db-wal") << "a journal of no use";
+         },
+         "server file was damaged", "server.db"},
         {"server file emptied", [](const fs::path& at) { Empty(at / "server.db"); }, ""},
-        {"store held by another reader", [](const fs::path&) {}, "",
+        {"store held by another reader", [](const fs::path&) {}, "", nullptr,
          [](const fs::path& at) {
              return std::optional<engine::testing::OutsideReader>(std::in_place, at / "settings.db",
                                                                   std::chrono::seconds(1));
@@ -148,6 +168,11 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
         damage.make(folder);
+        std::map<std::string, std::optional<std::string>> found;
+        for (const char* journal : {"", "-wal"}) {
+            if (damage.setAside)
+                found[journal] = engine::ReadFile(folder / (damage.setAside + std::string(journal)));
+        }
         {
             const auto reader = damage.during(folder);
             drive::Player player(setup);
@@ -158,6 +183,9 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
                 EXPECT_THAT(told, IsEmpty());
             }
         }
+        for (const auto& [journal, bytes] : found)
+            EXPECT_EQ(engine::ReadFile(folder / (damage.setAside + (".damaged" + journal))), bytes)
+                << journal;
         {
             drive::Player player(setup);
             EXPECT_THAT(StartToMenu(player), IsEmpty());
@@ -165,6 +193,142 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
         }
         EXPECT_EQ(StoredProgress(folder), before);
         EXPECT_EQ(ServerProgress(folder), before);
+    }
+}
+
+/// Puts another server file in place of the embedded server's, as a player who restores one by hand does.
+void PutServerFile(const fs::path& folder, const fs::path& file) {
+    for (const char* journal : {"", "-wal", "-shm"}) fs::remove(folder.string() + "/server.db" + journal);
+    fs::copy_file(file, folder / "server.db");
+}
+
+// The embedded server serves this installation alone, so an account that it does not know was lost
+// there, and the device's record is the one to keep.
+TEST(Game, AServerFileThatLostTheAccountIsFilledAgainFromTheDevice) {
+    const struct {
+        const char* name;
+        /// Gives the server file that takes the place of the one that knows the account.
+        std::function<fs::path(const drive::PlayerSetup&)> make;
+    } cases[] = {
+        {"a file with no accounts",
+         [](const drive::PlayerSetup& setup) {
+             const fs::path file = setup.dataFolder / "empty.db";
+             server::Database{file};
+             return file;
+         }},
+        {"a set-aside file moved back",
+         [](const drive::PlayerSetup& setup) {
+             const fs::path file = setup.dataFolder / "before.db";
+             fs::copy_file(setup.dataFolder / "server.db", file);
+             Overwrite(setup.dataFolder / "server.db", 4096, std::string(8192, 'Z'));
+             drive::Player player(setup);
+             StartToMenu(player);
+             return file;
+         }},
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        const engine::TemporaryFolder temporary;
+        drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+        setup.configuration.host.playerName = "Ann Lee";
+        {
+            drive::Player player(setup);
+            StartToMenu(player);
+        }
+        const fs::path file = damage.make(setup);
+        Progress before;
+        {
+            drive::Player player(setup);
+            StartToMenu(player);
+            for (int game = 0; game < 3; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            CoinUpdate(player.Hub(), 1234, game::Save::Yes);
+            before = Progress::Of(player.Save());
+        }
+        PutServerFile(setup.dataFolder, file);
+        for (int start = 0; start < 2; ++start) {
+            drive::Player player(setup);
+            EXPECT_THAT(StartToMenu(player), IsEmpty());
+            EXPECT_EQ(Progress::Of(player.Save()), before);
+        }
+        EXPECT_EQ(ServerProgress(setup.dataFolder), before);
+    }
+}
+
+// Should the embedded server refuse the token during a run, the game cannot go on with it, but the record
+// is all that is left of the game.
+TEST(Game, AnAccountThatTheEmbeddedServerLosesDuringARunCostsNoGame) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+    setup.configuration.host.playerName = "Ann Lee";
+    Progress before;
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+        for (int game = 0; game < 3; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        player.Hub().SaveGame();
+        before = Progress::Of(player.Save());
+        sqlite3* database = nullptr;
+        sqlite3_open((setup.dataFolder / "server.db").c_str(), &database);
+        sqlite3_busy_timeout(database, 5000);
+        EXPECT_EQ(sqlite3_exec(database, "DELETE FROM tokens", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        player.Hub().Gamble().QueryGambleTreasure(player.Hub().AnswerTo("Treasure"));
+        player.WaitUntil("the game's end", [&] {
+            if (player.Hub().messages.Showing()) player.Hub().messages.AnswerInterruption(game::Answer::No);
+            return player.Engine().QuitRequested();
+        });
+    }
+    EXPECT_EQ(StoredProgress(setup.dataFolder), before);
+    drive::Player player(setup);
+    EXPECT_THAT(StartToMenu(player), IsEmpty());
+    EXPECT_EQ(Progress::Of(player.Save()), before);
+    EXPECT_EQ(ServerProgress(setup.dataFolder), before);
+}
+
+// A server that answers that it holds no game has nothing to weigh against the new one.
+TEST(Game, ANewGameInPlaceOfAnUnreadableOneIsUploadedWhenTheServerHoldsNone) {
+    constexpr const char* kHashKey = "a key for tests";
+    const struct {
+        const char* name;
+        bool shared;
+    } cases[] = {{"the embedded server emptied", false}, {"a shared server without the record", true}};
+    for (const auto& backend : cases) {
+        SCOPED_TRACE(backend.name);
+        const engine::TemporaryFolder folder;
+        const fs::path serverFile = folder.Path() / (backend.shared ? "shared.db" : "game/server.db");
+        std::optional<server::Server> shared;
+        drive::PlayerSetup setup{.dataFolder = folder.Path() / "game"};
+        setup.configuration.host.playerName = "Ann Lee";
+        std::string key = "Brisvane";
+        if (backend.shared) {
+            shared.emplace(server::Options{.database = serverFile, .hashKey = kHashKey});
+            setup.configuration.backendUrl = shared->Url();
+            setup.configuration.game.projectHashKey = kHashKey;
+            key += "@" + shared->Url().substr(0, shared->Url().size() - 1);
+        }
+        const auto play = [&setup](int games) {
+            drive::Player player(setup);
+            StartToMenu(player);
+            for (int game = 0; game < games; ++game)
+                ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            player.Hub().SaveGame();
+            return Progress::Of(player.Save());
+        };
+        play(3);
+        MakeGameDataUnreadable(setup.dataFolder, key);
+        if (backend.shared) {
+            sqlite3* database = nullptr;
+            sqlite3_open(serverFile.c_str(), &database);
+            sqlite3_busy_timeout(database, 5000);
+            sqlite3_exec(database, "DELETE FROM records", nullptr, nullptr, nullptr);
+            sqlite3_close(database);
+        } else {
+            Empty(serverFile);
+        }
+        play(2);
+        const Progress after = play(1);
+        EXPECT_EQ(after.played, 3);
+        EXPECT_EQ(ServerProgress(serverFile.parent_path(), serverFile.filename().c_str()), after);
     }
 }
 
@@ -183,10 +347,11 @@ TEST(Game, ANewGameInPlaceOfAnUnreadableOneWaitsForTheServersCopy) {
         during(player);
         for (int game = 0; game < games; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
         player.Hub().SaveGame();
-        return std::pair(told, player.Save().Achievement_Played);
+        return std::pair(told, player.Save().Currency);
     };
     const auto nothing = [](drive::Player&) {};
-    play(2, nothing);
+    const auto earn = [](drive::Player& player) { CoinUpdate(player.Hub(), 1234, game::Save::Yes); };
+    const double earned = play(2, earn).second;
     MakeGameDataUnreadable(setup.dataFolder, "Brisvane@" + shared->Url().substr(0, shared->Url().size() - 1));
 
     // The server comes back during the new game, which must not be uploaded over the server's copy.
@@ -195,8 +360,33 @@ TEST(Game, ANewGameInPlaceOfAnUnreadableOneWaitsForTheServersCopy) {
         shared.emplace(options, server::Listener{.port = port});
         player.WaitUntil("the server within reach", [&] { return player.Hub().Backend().HasNetwork(); });
     };
-    EXPECT_THAT(play(1, serverReturns), Pair(ElementsAre(HasSubstr("a new one begins")), 1));
-    EXPECT_THAT(play(0, nothing), Pair(ElementsAre(HasSubstr("brought back from the server")), 2));
+    // As many games played as the server's copy are not enough to take its place.
+    const auto [told, begun] = play(2, serverReturns);
+    EXPECT_THAT(told, ElementsAre(HasSubstr("a new one begins")));
+    ASSERT_LT(begun, earned);
+    EXPECT_THAT(play(0, nothing), Pair(ElementsAre(HasSubstr("brought back from the server")), earned));
+}
+
+// A shared server serves many installations, so one that has lost its ids begins anew, and no copy
+// of the old game is kept to tell of.
+TEST(Game, AGameThatASharedServerCannotFindAgainIsToldOfAsLost) {
+    const engine::TemporaryFolder folder;
+    constexpr const char* kHashKey = "a key for tests";
+    const server::Server shared(
+        server::Options{.database = folder.Path() / "shared.db", .hashKey = kHashKey});
+    const drive::PlayerSetup setup{{.backendUrl = shared.Url(), .game = {.projectHashKey = kHashKey}},
+                                   folder.Path() / "game"};
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+        ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        player.Hub().SaveGame();
+    }
+    Empty(setup.dataFolder / "settings.db");
+    std::ofstream(setup.dataFolder / "installation.json") << "{";
+    drive::Player player(setup);
+    EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("could not be brought back")));
+    EXPECT_EQ(player.Save().Achievement_Played, 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/storage/files.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -8,6 +11,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "disk/databases.h"
 #include "engine/core/errors.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/resources.h"
@@ -15,10 +19,11 @@
 
 namespace {
 
-/// What the program has flushed to the disk, by the path of each descriptor at the time.
-std::set<std::filesystem::path>& Flushed() {
-    static std::set<std::filesystem::path> paths;
-    return paths;
+/// What the program has flushed to the disk, by the path of each descriptor at the time, with the names
+/// that a folder held then.
+std::multimap<std::filesystem::path, std::set<std::string>>& Flushed() {
+    static std::multimap<std::filesystem::path, std::set<std::string>> flushed;
+    return flushed;
 }
 
 }  // namespace
@@ -26,7 +31,11 @@ std::set<std::filesystem::path>& Flushed() {
 // Stands in for the C library's, so that a test sees what reached the disk and when.
 extern "C" int fsync(int descriptor) {
     std::error_code error;
-    Flushed().insert(std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error));
+    const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error))
+        names.insert(entry.path().filename());
+    Flushed().emplace(path, std::move(names));
     return static_cast<int>(syscall(SYS_fsync, descriptor));
 }
 
@@ -54,12 +63,25 @@ TEST(Files, AreReplacedWholeAndReadWithinABound) {
     EXPECT_EQ(UnusedPath(file).filename(), "share-3.png");
 }
 
-// After a power cut, a file that was renamed into place is there only if its folder reached the disk.
+// After a power cut, a file that was renamed into place is there only if its folder reached the disk
+// after the rename.
 TEST(Files, AreOnTheDiskWithTheirNameWhenWritten) {
     const TemporaryFolder folder;
-    Flushed().clear();
-    ASSERT_TRUE(WriteFile(folder.Path() / "server.key", "key"));
-    EXPECT_TRUE(Flushed().contains(fs::canonical(folder.Path())));
+    const std::pair<const char*, std::function<void()>> renames[] = {
+        {"server.key", [&] { ASSERT_TRUE(WriteFile(folder.Path() / "server.key", "key")); }},
+        {"store.db.damaged",
+         [&] {
+             ASSERT_TRUE(WriteFile(folder.Path() / "store.db", "damaged"));
+             disk::SetAside(folder.Path() / "store.db");
+         }},
+    };
+    for (const auto& [name, rename] : renames) {
+        SCOPED_TRACE(name);
+        Flushed().clear();
+        rename();
+        const auto [first, last] = Flushed().equal_range(fs::canonical(folder.Path()));
+        EXPECT_TRUE(std::any_of(first, last, [&](const auto& flush) { return flush.second.contains(name); }));
+    }
 }
 
 TEST(Folders, FollowTheXdgRules) {

@@ -28,6 +28,20 @@ TEST_F(Accounts, ASecondDeviceLoadsTheRecordAndBothTokensWork) {
     EXPECT_EQ(json::parse(loaded["data"].get<std::string>())["gameData"]["Currency"], 1.2345678901234567e250);
     for (const Player& device : {ann, Player{loaded["token"]}})
         EXPECT_EQ(Call(device, "system_ping")["uid"].dump(), ann.id);
+    // The owner that asks for its own copy gathers no further token.
+    EXPECT_EQ(Call(ann, "user_load", id)["token"], ann.token);
+}
+
+// Only a server of one installation may hand its account to new ids, and only when it is unmistakable.
+TEST_F(Accounts, OnlyTheOneBoundAccountIsTakenUpByAnotherId) {
+    EXPECT_FALSE(backend->TakeUpSoleAccount("new"));
+    Call(ann, "user_bind", {{"value", "old"}});
+    EXPECT_FALSE(backend->TakeUpSoleAccount("old"));
+    EXPECT_TRUE(backend->TakeUpSoleAccount("new"));
+    EXPECT_EQ(Call({}, "user_load", {{"value", "new"}})["uid"].dump(), ann.id);
+    EXPECT_EQ(Try({}, "user_load", {{"value", "old"}}), "user_load_1");
+    Call(bob, "user_bind", {{"value", "bob"}});
+    EXPECT_FALSE(backend->TakeUpSoleAccount("third"));
 }
 
 TEST_F(Accounts, NoSecretReachesTheDiskOrAnotherPlayer) {

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include <fcntl.h>
-#include <fmt/core.h>
 #include <unistd.h>
 
 namespace engine {
@@ -49,31 +48,12 @@ bool WriteFile(const fs::path& file, std::string_view bytes) {
     return false;
 }
 
-bool SyncFolder(const fs::path& folder) {
-    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    // Some file systems cannot flush a folder, and keep its names safe by other means.
-    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
-    ::close(descriptor);
-    return synced;
-}
-
 bool CreatePrivateFolder(const fs::path& folder) {
     std::error_code error;
     if (folder.empty() || fs::is_directory(folder, error)) return true;
     if (!CreatePrivateFolder(folder.parent_path())) return false;
     if (fs::create_directory(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
     return fs::is_directory(folder, error);
-}
-
-fs::path UnusedPath(const fs::path& file) {
-    fs::path candidate = file;
-    std::error_code error;
-    for (int number = 2; fs::exists(fs::symlink_status(candidate, error)); ++number) {
-        candidate.replace_filename(
-            fmt::format("{}-{}{}", file.stem().string(), number, file.extension().string()));
-    }
-    return candidate;
 }
 
 }  // namespace engine

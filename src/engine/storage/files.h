@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "disk/folders.h"
+
 namespace engine {
 
 /// None when the file cannot be read or is larger than `maxBytes`.
@@ -16,13 +18,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file,
 /// returns true, the file is on the disk under its name.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
-/// Puts the names in a folder on the disk, which a rename or a new file needs to survive a power cut.
-[[nodiscard]] bool SyncFolder(const std::filesystem::path& folder);
-
 /// Creates whatever is missing of a folder for its owner alone; what exists keeps its rights.
 [[nodiscard]] bool CreatePrivateFolder(const std::filesystem::path& folder);
 
-/// `file` itself when nothing is there, else the first free one of "name-2.ext", "name-3.ext"…
-std::filesystem::path UnusedPath(const std::filesystem::path& file);
+using disk::SyncFolder;
+using disk::UnusedPath;
 
 }  // namespace engine

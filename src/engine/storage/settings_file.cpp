@@ -2,15 +2,13 @@
 
 #include <sqlite3.h>
 
+#include "disk/databases.h"
 #include "engine/storage/files.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Long enough for a backup tool or a look with the sqlite3 command to finish.
-constexpr int kLockWaitMs = 5000;
 
 std::string Column(sqlite3_stmt* row, int index) {
     if (index >= sqlite3_column_count(row)) return {};
@@ -31,7 +29,7 @@ SettingsFile::SettingsFile(const fs::path& file) {
     const int opened = sqlite3_open(file.c_str(), &database);
     database_.reset(database);
     if (opened != SQLITE_OK) Fail();
-    sqlite3_busy_timeout(database, kLockWaitMs);
+    sqlite3_busy_timeout(database, disk::kLockWaitMs);
     if (sqlite3_db_readonly(database, "main") == 1) throw Error("it is read-only", false);
 
     // Before anything is written: the journal takes its rights from the file.
@@ -51,17 +49,10 @@ SettingsFile::SettingsFile(const fs::path& file) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
-fs::path SettingsFile::SetAside(const fs::path& file) {
-    fs::path aside = UnusedPath(file.string() + ".damaged");
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        std::error_code error;
-        fs::rename(file.string() + suffix, aside.string() + suffix, error);
-        if (error && error != std::errc::no_such_file_or_directory) {
-            throw Error("it is damaged and cannot be set aside: " + error.message(), true);
-        }
-    }
-    if (!SyncFolder(file.parent_path())) throw Error("it is damaged and cannot be set aside", true);
-    return aside;
+fs::path SettingsFile::SetAside(const fs::path& file) try {
+    return disk::SetAside(file);
+} catch (const std::runtime_error& error) {
+    throw Error(std::string("it is damaged and cannot be set aside: ") + error.what(), true);
 }
 
 void SettingsFile::Write(const Changes& changes) {

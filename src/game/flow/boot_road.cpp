@@ -2,9 +2,9 @@
 
 #include <utf8cpp/utf8.h>
 
-#include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "game/flow/held_name.h"
+#include "game/flow/record_recovery.h"
 #include "game/flow/version_control.h"
 #include "game/hub/avatars.h"
 #include "game/hub/game_manager.h"
@@ -27,87 +27,11 @@ void LogIn(GameManager& hub) {
     hub.Gamble().Login({&hub, hub.gameManager_Obj, "OnLoginSuccess"});
 }
 
-/// Keeps a text that cannot be read as a game. When even that fails, going on would overwrite the only
-/// copy, so the player may try again or leave.
-bool KeepUnreadable(GameManager& hub, const std::string& text) {
-    engine::Engine& engine = hub.GetEngine();
-    if (engine::WriteFile(engine::UnusedPath(engine.GetFolders().data / "unreadable-save.txt"), text))
-        return true;
-    hub.messages.Interrupt(
-        {.text = hub.texts.Message("TEXT_ERROR_SAVEFAILED"), .buttons = {BTN_TEXT_CLOSE, "Retry"}},
-        [&engine](Answer answer) {
-            if (answer == Answer::No) engine.RequestQuit();
-        });
-    return false;
-}
-
-/// Games played, the measure of progress; none for a text that is no game.
-std::optional<int> Played(const std::string& text) {
-    const auto save = record::DecodeSave(text);
-    return save ? std::optional(save->Achievement_Played) : std::nullopt;
-}
-
-/// Takes the server's copy of the game when the device has none or has played fewer games since.
-void WeighServerGame(GameManager& hub, const std::string& gameData, int version) {
-    vintrel::Vintrel& backend = hub.Backend();
-    const auto server = Played(gameData);
-    const auto local = Played(backend.GetGameData());
-    if (server && (!local || *server > *local)) {
-        backend.KeepCopyOfRecord();
-        backend.SaveGameData(gameData);
-        backend.SetGameDataVersion(version);
-        hub.gameFromServer = true;
-    }
-    hub.GetEngine().GetSettings().DeleteKey(kServerGameWantedKey);
-}
-
-/// Asks for the server's copy of the game, and reads the record again once it has been weighed.
-void AskServerGame(GameManager& hub) {
-    hub.serverGameAsked = true;
-    hub.sceneState = State::WaitingForCallBack;
-    const auto readAgain = [&hub] {
-        if (hub.IsAt(CurrentScene::Init, State::WaitingForCallBack)) hub.sceneState = State::LoadingSave;
-    };
-    hub.Backend().FetchServerGame(
-        [&hub, readAgain](const std::string& gameData, int version) {
-            WeighServerGame(hub, gameData, version);
-            readAgain();
-        },
-        [readAgain](vintrel::ErrorCode) { readAgain(); });
-}
-
-/// Tells the player of what the start found damaged or lost, and how it was made good.
-void TellOfDamage(GameManager& hub, bool hasGame) {
-    const GameConfig& found = hub.Config();
-    const bool lostHere = hub.gameKeptAside || hub.gameFromServer || found.settingsLost ||
-                          hub.GetEngine().GetSettings().SetAsideFile();
-    if (lostHere)
-        hub.messages.Notify(
-            hub.texts.Message(hasGame ? "TEXT_ERROR_SAVERESTORED" : "TEXT_ERROR_SAVEUNREADABLE"));
-    if (found.serverSetAside) hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SERVERDAMAGED"));
-}
-
-/// Gives a backend that has lost this game the game and the player's name again, before the name of the
-/// account that it has just made takes the player's place.
-void RefillBackend(GameManager& hub) {
-    hub.SaveGame();
-    hub.Backend().UploadUserName(hub.gameSave.PlayerName, hub.gameManager_Obj, "OnPlatformNameTaken", "");
-}
-
 void LoadRecord(GameManager& hub) {
     vintrel::Vintrel& backend = hub.Backend();
-    engine::Settings& settings = hub.GetEngine().GetSettings();
     const std::string text = backend.GetGameData();
     std::optional<record::GameSave> save = record::DecodeSave(text);
-
-    if (!save && !hub.serverGameAsked) {
-        if (!KeepUnreadable(hub, text)) return;
-        hub.gameKeptAside = true;
-        settings.SetBool(kServerGameWantedKey, true);
-    }
-    if (settings.GetBool(kServerGameWantedKey) && !hub.serverGameAsked && backend.HasNetwork() &&
-        backend.IsBindingLoginID())
-        return AskServerGame(hub);
+    if (!SettleUnreadableGame(hub, save.has_value(), text)) return;
 
     TellOfDamage(hub, save && text != vintrel::FileData{}.gameData);
     hub.gameSave = std::move(save).value_or(record::GameSave{});

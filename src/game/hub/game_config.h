@@ -25,6 +25,8 @@ struct GameConfig {
     // What the start found, which the player is told of once the record is read.
     /// The settings store had lost this installation, and its own file gave it back.
     bool settingsLost = false;
+    /// The settings store and the file had both lost this installation, which begins with a new account.
+    bool identityLost = false;
     /// The embedded server's damaged database was set aside, and a new one begun.
     bool serverSetAside = false;
 };

@@ -37,7 +37,7 @@ class IGambleBehavior;
 inline constexpr const char* kLanguageKey = "Language";
 /// The stored setting that is true while the record holds a new game begun in place of an unreadable
 /// one, and the server's copy of the old game has still to be weighed against it. Until then nothing
-/// is uploaded, so that the copy survives.
+/// is uploaded, so that the copy survives. Each backend has its own, under `Records::BackendKey`.
 inline constexpr const char* kServerGameWantedKey = "ServerGameWanted";
 /// Exposed by any component that wants to hear of a change of language.
 inline constexpr const char* kLanguageChanged = "OnLanguageChanged";

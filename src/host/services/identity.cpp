@@ -39,7 +39,11 @@ Identity::Identity(Desk& desk) : desk_(desk) {
     engine::Settings& settings = desk.engine.GetSettings();
     const std::filesystem::path file = desk.engine.GetFolders().data / kIdFile;
     const auto [keptDevice, keptPlayer] = ReadIdFile(file);
-    foundAgain_ = settings.GetString(kPlayerKey).empty() && !keptPlayer.empty();
+    const bool storeLost = settings.GetString(kPlayerKey).empty();
+    foundAgain_ = storeLost && !keptPlayer.empty();
+    madeAnew_ = storeLost && keptPlayer.empty();
+    std::error_code missing;
+    lost_ = madeAnew_ && std::filesystem::exists(file, missing);
     deviceId_ = Choose(settings.GetString(kDeviceKey), keptDevice);
     playerId_ = Choose(settings.GetString(kPlayerKey), keptPlayer);
     settings.Together([&] {

@@ -17,6 +17,12 @@ public:
 
     /// The settings store had lost the ids, and the file gave them back.
     bool FoundAgain() const { return foundAgain_; }
+    /// Neither the store nor the file held the ids, so this start made them.
+    bool MadeAnew() const { return madeAnew_; }
+    /// The ids were made anew although the file was there: both copies were lost.
+    bool Lost() const { return lost_; }
+    /// Secret, as it opens the player's account.
+    const std::string& PlayerId() const { return playerId_; }
 
     /// Public: it goes with every request.
     const std::string& DeviceId() const { return deviceId_; }
@@ -32,6 +38,8 @@ private:
     std::string playerId_;
     bool signedIn_ = false;
     bool foundAgain_ = false;
+    bool madeAnew_ = false;
+    bool lost_ = false;
 };
 
 }  // namespace host

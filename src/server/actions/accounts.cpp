@@ -57,7 +57,10 @@ json Bind(Request& request) {
 json Load(Request& request) {
     const auto owner = FindByPlatformId(request.db, request.Text("value"));
     Require(owner.has_value(), error::kLoadUnknownId);
-    json answer = OpenSession(request.db, *owner);
+    // A client that signs for the account already, as one asking for its own copy does, keeps its token
+    // rather than gather another at each start.
+    json answer = Identity(request.db, *owner);
+    answer["token"] = request.uid == *owner ? std::string(request.token) : IssueToken(request.db, *owner);
     answer.update(
         request.db.Row("SELECT ifnull((SELECT data FROM records WHERE uid = ?), '') AS data", {*owner}));
     return answer;

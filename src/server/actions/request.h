@@ -42,6 +42,8 @@ struct Request {
     int clientVersion = 0;
     /// The token's account; 0 only in an action that is open to anyone.
     Uid uid = 0;
+    /// The token that the request came with, which is a secret.
+    std::string_view token;
 
     /// The field when it is a text, otherwise "".
     std::string Text(std::string_view key) const;

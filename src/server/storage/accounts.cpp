@@ -55,6 +55,13 @@ bool BindPlatformId(Database& db, Uid uid, std::string_view platformId) {
                   {Sha256Hex(platformId), uid});
 }
 
+bool RebindSoleAccount(Database& db, std::string_view platformId) {
+    if (db.Integer("SELECT count(*) FROM accounts WHERE platform_digest IS NOT NULL") != 1) return false;
+    if (FindByPlatformId(db, platformId)) return false;
+    return db.Run("UPDATE accounts SET platform_digest = ? WHERE platform_digest IS NOT NULL",
+                  {Sha256Hex(platformId)});
+}
+
 bool Rename(Database& db, Uid uid, std::string_view name) {
     return db.Run("UPDATE OR IGNORE accounts SET name = ? WHERE uid = ?", {name, uid});
 }

@@ -20,6 +20,10 @@ std::optional<Uid> FindByPlatformId(Database& db, std::string_view platformId);
 /// False when the account is bound already.
 bool BindPlatformId(Database& db, Uid uid, std::string_view platformId);
 
+/// Binds the one bound account to another platform id instead; false unless exactly one account is
+/// bound and none to that id.
+bool RebindSoleAccount(Database& db, std::string_view platformId);
+
 /// False when another account has the name, in any letter case.
 bool Rename(Database& db, Uid uid, std::string_view name);
 

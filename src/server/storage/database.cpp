@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "disk/databases.h"
 #include "server/storage/schema.h"
 
 namespace server {
@@ -17,8 +18,6 @@ namespace {
 
 using nlohmann::json;
 
-// Long enough for a backup tool or a look with the sqlite3 command to finish.
-constexpr int kBusyTimeoutMs = 5000;
 /// SQLite's own page cache, which holds the file of a few hundred accounts.
 constexpr std::int64_t kLeastCachedPages = 500;
 /// Room for the file to grow before the cache is widened again.
@@ -30,14 +29,6 @@ constexpr std::int64_t kMemoryShare = 4;
 void CreatePrivately(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor >= 0) close(descriptor);
-}
-
-/// Puts the folder's names on the disk, where a rename must be to survive a power cut.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
 }
 
 int BindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {
@@ -99,7 +90,7 @@ Database::Database(const std::filesystem::path& file, bool checkWhole) try {
         sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     Check(status);
-    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    sqlite3_busy_timeout(connection, disk::kLockWaitMs);
     if (checkWhole) {
         // Closing a file that proves damaged must leave it and its journal as they were found.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -127,19 +118,10 @@ void Database::PrepareTables() {
     transaction.Commit();
 }
 
-std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
-    std::filesystem::path aside = file.string() + ".damaged";
-    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++number)
-        aside = fmt::format("{}-{}.damaged", file.string(), number);
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        std::error_code error;
-        std::filesystem::rename(file.string() + suffix, aside.string() + suffix, error);
-        if (error && error != std::errc::no_such_file_or_directory)
-            throw std::runtime_error(
-                fmt::format("cannot set \"{}\" aside: {}", file.string(), error.message()));
-    }
-    SyncFolder(file.parent_path());
-    return aside;
+std::filesystem::path Database::SetAside(const std::filesystem::path& file) try {
+    return disk::SetAside(file);
+} catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("cannot set \"{}\" aside: {}", file.string(), error.what()));
 }
 
 int Database::Run(Sql sql, Values values) {

@@ -71,10 +71,12 @@ void LoginChain::FetchServerGame(OnServerGame onFetched, CallbackOnFailed onFail
     const nlohmann::json request =
         pipeline_.NewRequest(action::kUserLoad, {{"value", records_.GameFile().gameID}});
     pipeline_.Send(request, pack, [this, pack, onFetched = std::move(onFetched)](const Answer& answer) {
-        const Table record(answer.payload.toString("data"), runtime_);
-        if (!answer.ok || !record.IsValid()) return pack.callFailed(ERROR_CODE_IRREGULAR);
-        FileData server;
-        server.toObjectFromNet(record);
+        // A server that knows no record of the id has answered as surely as one that holds a game.
+        const bool none = answer.errorText == protocol::error::kLoadUnknownId;
+        if (!answer.ok && !none) return pack.callFailed(ERROR_CODE_IRREGULAR);
+        FileData server{.gameData = ""};
+        if (const Table record(answer.payload.toString("data"), runtime_); record.IsValid())
+            server.toObjectFromNet(record);
         pack.callSuccess();
         onFetched(server.gameData, server.gameDataVersion);
     });
@@ -190,7 +192,9 @@ void LoginChain::connectLoadServerData(const ListenPack& pack) {
 void LoginChain::OnLoadAnswer(const ListenPack& pack, const Answer& answer) {
     if (!answer.ok) return logoutPlatformAndClearID(pack);
     FileData loaded = records_.GameFile();
-    if (const Table record(answer.payload.toString("data"), runtime_); record.IsValid()) {
+    const Table record(answer.payload.toString("data"), runtime_);
+    // A backend of this installation alone that lost the account holds no newer game than the record.
+    if (record.IsValid() && !records_.AccountLost()) {
         // What was played on this device before it was bound exists nowhere else.
         if (loaded.gameData != FileData{}.gameData) records_.KeepCopyOfRecord();
         loaded.toObjectFromNet(record);

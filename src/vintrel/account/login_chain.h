@@ -36,9 +36,11 @@ public:
     /// Signs out and starts a new record. The old one stays when no copy of it can be kept.
     void LogoutAndUnbind();
 
-    /// The game data that the server keeps for the bound account, with its version.
+    /// The game data that the server keeps for the bound account, with its version; empty when it
+    /// keeps none.
     using OnServerGame = std::function<void(const std::string& gameData, int gameDataVersion)>;
-    /// Asks the server for its copy of the game, and changes nothing. Fails when the record is not bound.
+    /// Asks the server for its copy of the game, and changes nothing. Fails when the record is not
+    /// bound, and when the server gives no sure answer.
     void FetchServerGame(OnServerGame onFetched, CallbackOnFailed onFailed);
 
     bool IsBindingLoginID() const;

@@ -155,7 +155,11 @@ void DataPack::Conclude(ErrorCode code) {
     switch (code) {
         case ERROR_CODE_OLDER_VERSION: client.OpenAppURL(); break;
         case ERROR_CODE_ID_CHANGED: client.UploadGameData(); [[fallthrough]];
-        case ERROR_CODE_ACCOUNT_FAILED: client.LogoutAndUnbind(); break;
+        case ERROR_CODE_ACCOUNT_FAILED:
+            // A backend of this installation alone lost the account rather than moved it, and the
+            // next start makes it again from the record.
+            if (!client.GetSetup().ownBackendKnows) client.LogoutAndUnbind();
+            break;
         case ERROR_CODE_IRREGULAR: break;
         default: return callback(false);
     }

@@ -78,6 +78,10 @@ std::string Records::RandomString32() {
     return text;
 }
 
+std::string Records::BackendKey(const std::string& key) const {
+    return KeyFor(runtime_, key);
+}
+
 void Records::ClearRecordData() {
     engine::Settings& settings = engine_.GetSettings();
     settings.Together([&] {
@@ -125,8 +129,10 @@ void Records::loadFile() {
 }
 
 void Records::ForgetLostAccount() {
-    if (runtime_.GetSetup().backendRenewed && !gameFile_.gameToken.empty()) {
+    const auto& knows = runtime_.GetSetup().ownBackendKnows;
+    if (knows && !gameFile_.gameToken.empty() && !knows(gameFile_.gameToken)) {
         runtime_.DebugLog("The backend has lost the account of this record");
+        accountLost_ = true;
         gameFile_.gameToken.clear();
         gameFile_.gameID.clear();
         uid_ = 0;

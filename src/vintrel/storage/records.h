@@ -50,12 +50,18 @@ public:
     /// Lower-case letters and digits from the game's generator: fit for tickets, not for secrets.
     std::string RandomString32();
 
+    /// The settings key under which this backend's own value of `key` is kept.
+    std::string BackendKey(const std::string& key) const;
+
     /// Resets what is stored, but not what is in memory: the next save writes that back.
     void ClearRecordData();
 
     /// The record holds a game but came without an account, which the login makes anew: the backend
     /// has nothing of this game until the next upload.
     bool MustRefillBackend() const { return mustRefillBackend_; }
+    /// The backend of this installation alone had lost the record's account on starting, so the record's
+    /// game is newer than whatever that backend holds.
+    bool AccountLost() const { return accountLost_; }
 
     // For the client's own subjects.
 
@@ -89,6 +95,7 @@ private:
     int uid_ = 0;
     std::optional<std::string> userName_;
     bool mustRefillBackend_ = false;
+    bool accountLost_ = false;
 };
 
 }  // namespace vintrel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// What the boot does when one copy of the player's game, on the device or at the backend, was found
+// damaged or lost: the other copy brings it back, and the player is told.
+namespace game {
+
+class GameManager;
+
+/// Sets an unreadable game aside, and weighs a new game begun in its place against the server's copy.
+/// False while the boot must wait: for the player's answer when nothing could be set aside, or for the
+/// server's copy, after which it reads the record again.
+bool SettleUnreadableGame(GameManager& hub, bool readable, const std::string& text);
+
+/// Tells the player of what the start found damaged or lost, and how it was made good.
+void TellOfDamage(GameManager& hub, bool hasGame);
+
+/// Gives a backend that has lost this game the game and the player's name again, before the name of the
+/// account that it has just made takes the player's place.
+void RefillBackend(GameManager& hub);
+
+}  // namespace game
