@@ -96,15 +96,33 @@ TEST(DecodedMusic, DamageEndsOrSkipsPartOfAPieceAndNothingElse) {
     std::vector<std::int16_t> heard(music->Ready().size() * 2 + 1);
     EXPECT_TRUE(playhead.MixInto(heard, kFullVolume));
 
-    const auto truncated = folder.Path() / "truncated.ogg";
-    ASSERT_TRUE(WriteFile(truncated, bytes.substr(0, 2000)));
     EXPECT_FALSE(DecodedMusic::Open(folder.Path() / "none.ogg"));
-    const auto shortMusic = Decoded(truncated);
-    EXPECT_TRUE(!shortMusic || shortMusic->Complete());
+    const std::string whole = ReadFile(Music("music_game_over")).value();
+    const auto truncated = folder.Path() / "truncated.ogg";
+    ASSERT_TRUE(WriteFile(truncated, whole.substr(0, 2000)));
+    EXPECT_FALSE(DecodedMusic::Open(truncated)) << "cut inside its headers";
+    ASSERT_TRUE(WriteFile(truncated, whole.substr(0, whole.size() / 2)));
+    const auto half = Decoded(truncated);
+    ASSERT_TRUE(half && half->Complete());
+    EXPECT_GT(half->Ready().size(), 0U);
+    EXPECT_LT(half->Ready().size(), Decoded(Music("music_game_over"))->Ready().size());
 }
 
+// A player who leaves a screen as its music starts must not wait for the whole piece to decode.
 TEST(DecodedMusic, StoppingAtOnceStopsItsDecoding) {
-    for (int times = 0; times < 5; ++times) EXPECT_TRUE(DecodedMusic::Open(Music("music_table")));
+    const std::size_t whole = Decoded(Music("music_table"))->Ready().size();
+    int stoppedEarly = 0;
+    for (int times = 0; times < 5; ++times) {
+        const auto music = DecodedMusic::Open(Music("music_table"));
+        ASSERT_TRUE(music);
+        music->Stop();
+        const std::size_t ready = music->Ready().size();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(music->Ready().size(), ready);
+        EXPECT_EQ(music->Complete(), ready == whole);
+        if (ready < whole) ++stoppedEarly;
+    }
+    EXPECT_GT(stoppedEarly, 0);
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include "engine/graphics/picture.h"
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-
-#include "engine/storage/files.h"
-#include "engine/storage/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -29,14 +25,10 @@ TEST(Picture, RefusesWhatIsDamagedOrOversized) {
     EXPECT_FALSE(DecodePicture(EncodePng(ResizeBilinear(kRedToClearBlue, kMaxPictureSide + 1, 1))));
 }
 
-TEST(Picture, DecodesAJpegUnlessItClaimsToBeOversized) {
-    const TemporaryFolder folder;
-    const auto file = folder.Path() / "orange.jpg";
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 240, 120, 0));
-    IMG_SaveJPG(surface, file.c_str(), 95);
-    SDL_FreeSurface(surface);
-    std::string jpeg = ReadFile(file).value();
+TEST(Picture, SurvivesAJpegUnlessItClaimsToBeOversized) {
+    Picture orange{5, 3, {}};
+    for (int pixel = 0; pixel < 5 * 3; ++pixel) orange.pixels.insert(orange.pixels.end(), {240, 120, 0, 255});
+    std::string jpeg = EncodeJpeg(orange, 95);
 
     const Picture picture = DecodePicture(jpeg).value();
     EXPECT_EQ(picture.width, 5);

@@ -14,12 +14,13 @@
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
+#include "screens.h"
 
 namespace drive {
 namespace {
 
 /// Every text of the game's text table, in either language.
-std::set<std::string> Captions() {
+std::set<std::string> TextTable() {
     const engine::Resources resources(engine::Resources::DefaultFolder());
     const auto table =
         nlohmann::json::parse(engine::ReadFile(*resources.Locate("Data/InGameText.json")).value());
@@ -34,9 +35,17 @@ std::set<std::string> Captions() {
     return captions;
 }
 
-/// Captions that are styled alike and lie on one line, as the labels of a row of buttons, tabs or
-/// cards do, grouped by style and line.
-using Row = std::tuple<engine::Font, float, float, long, long>;
+/// The name of a caption's object and of the object above it, as "Title/Text": the same in each of the
+/// buttons, tabs or cards of a row, which are made alike.
+std::string Place(const engine::Object& object) {
+    const engine::Object* parent = object.Parent();
+    return (parent != nullptr ? parent->Name() + "/" : "") + object.Name();
+}
+
+/// Captions made alike, of one font, whose middles lie on one line of the screen, as the labels of a row
+/// of buttons, tabs or cards do. Their sizes and rooms are left out, since a row that is out of step
+/// differs in just those.
+using Row = std::tuple<std::string, engine::Font, long>;
 
 std::map<Row, std::vector<const engine::TextMesh*>> RowsOnScreen(Player& player,
                                                                  const std::set<std::string>& captions) {
@@ -47,17 +56,17 @@ std::map<Row, std::vector<const engine::TextMesh*>> RowsOnScreen(Player& player,
         if (!object.ActiveInHierarchy() || text == nullptr || !text->Enabled() ||
             !captions.contains(text->Text()))
             return;
-        const engine::TextStyle& style = text->Style();
-        rows[{style.font, style.size, style.maxWidth, std::lround(object.Position().y * kUnitsPerStep),
-              std::lround(object.WorldScale().y * kUnitsPerStep)}]
+        rows[{Place(object), text->Style().font, std::lround(text->WorldBounds().Center().y * kUnitsPerStep)}]
             .push_back(text);
     });
     return rows;
 }
 
+class Captions : public testing::TestWithParam<engine::Size> {};
+
 // The tour's screens, in both languages: a row whose captions differ in size is named with them.
-TEST(Captions, EachRowOfCaptionsIsDrawnAtOneSize) {
-    const std::set<std::string> captions = Captions();
+TEST_P(Captions, EachRowOfCaptionsIsDrawnAtOneSize) {
+    const std::set<std::string> captions = TextTable();
     int rowsSeen = 0;
     const Tour::Look look = [&](Player& player, std::string_view screen) {
         for (const auto& [row, texts] : RowsOnScreen(player, captions)) {
@@ -75,9 +84,11 @@ TEST(Captions, EachRowOfCaptionsIsDrawnAtOneSize) {
                 << screen << " in " << player.Hub().language_Type << ':' << sizes;
         }
     };
-    RunTour({}, look);
+    RunTour({.size = GetParam()}, look);
     EXPECT_GT(rowsSeen, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Captions, ScreenSizes(), NameBySize());
 
 }  // namespace
 }  // namespace drive

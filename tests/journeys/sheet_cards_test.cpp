@@ -10,6 +10,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/camera.h"
+#include "screens.h"
 
 // The score sheet shows the cards that each loser was left with, as readable as in a hand.
 namespace drive {
@@ -43,6 +44,13 @@ Rect Corner(Object& card) {
     return Rect::Between({rank.x, bottom}, rank.Max());
 }
 
+/// The column of the sheet that a card lies in, which is named after its seat.
+std::string_view ColumnOf(const Object& card) {
+    const Object* column = &card;
+    while (column->Parent() != nullptr && column->Parent()->Name() != "Columns") column = column->Parent();
+    return column->Name();
+}
+
 /// Each card whose corner a card in front of it hides.
 std::set<std::string> HiddenCorners(engine::Engine& engine) {
     std::set<std::string> hidden;
@@ -52,12 +60,31 @@ std::set<std::string> HiddenCorners(engine::Engine& engine) {
             const Rect shared =
                 Corner(**card).Intersect((*front)->Require<engine::SpriteRenderer>().WorldBounds());
             if (shared.width > kShadow && shared.height > kShadow) {
-                hidden.insert(fmt::format("{} #{}", (*card)->Parent()->Parent()->Parent()->Name(),
-                                          card - cards.begin()));
+                hidden.insert(fmt::format("{} #{}", ColumnOf(**card), card - cards.begin()));
             }
         }
     }
     return hidden;
+}
+
+/// Each card but the front one of its column whose lower right corner, where the big pip is, no card
+/// in front of it hides: it would peek out beside the row below.
+std::set<std::string> StrayPips(engine::Engine& engine) {
+    std::set<std::string> stray;
+    const std::vector<Object*> cards = SheetCards(engine);
+    for (auto card = cards.begin(); card != cards.end(); ++card) {
+        const Rect body = (*card)->Require<engine::SpriteRenderer>().WorldBounds();
+        const engine::Vec2 pip{body.Max().x - 2 * kShadow, body.y + 2 * kShadow};
+        bool hidden = false;
+        bool front = true;
+        for (auto later = card + 1; later != cards.end(); ++later) {
+            if (ColumnOf(**later) != ColumnOf(**card)) continue;
+            front = false;
+            hidden = hidden || (*later)->Require<engine::SpriteRenderer>().WorldBounds().Contains(pip);
+        }
+        if (!hidden && !front) stray.insert(fmt::format("{} #{}", ColumnOf(**card), card - cards.begin()));
+    }
+    return stray;
 }
 
 class SheetShapes : public testing::TestWithParam<engine::Size> {
@@ -77,6 +104,7 @@ TEST_P(SheetShapes, EveryRankAndSuitLeftIsWholeAndLargeEnoughToRead) {
     ReadSheet(player);
 
     EXPECT_EQ(HiddenCorners(player.Engine()), std::set<std::string>{});
+    EXPECT_EQ(StrayPips(player.Engine()), std::set<std::string>{});
 
     const std::vector<Object*> cards = SheetCards(player.Engine());
     EXPECT_EQ(cards.size(), 13 + 4 + 8);
@@ -87,10 +115,7 @@ TEST_P(SheetShapes, EveryRankAndSuitLeftIsWholeAndLargeEnoughToRead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SheetShapes,
-                         testing::Values(engine::Size{1136, 640}, engine::Size{1920, 1080},
-                                         engine::Size{1024, 768}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Screens, SheetShapes, ScreenSizes(), NameBySize());
 
 }  // namespace
 }  // namespace drive

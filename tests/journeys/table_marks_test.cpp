@@ -1,12 +1,12 @@
 #include <set>
 
-#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "covering.h"
 #include "drive/player.h"
 #include "drive/table_steps.h"
 #include "rules/card_text.h"
+#include "screens.h"
 
 // Whatever the table says in a badge, a shout or a banner stays in sight of the cards on the felt.
 namespace drive {
@@ -47,9 +47,10 @@ constexpr Show kShows[] = {
     {"2d", {HandKind::Single, 13, 4}},
 };
 
-class TableMarks : public testing::TestWithParam<engine::Size> {
+// The Chinese badges are pictures of other widths than the English ones.
+class TableMarks : public testing::TestWithParam<SizeAndLanguage> {
 protected:
-    TableMarks() : player({.size = GetParam()}) {
+    TableMarks() : player({.size = std::get<0>(GetParam()), .locale = std::string(std::get<1>(GetParam()))}) {
         player.WaitFor(game::CurrentScene::Menu);
         player.Save().HasAskDoubleCoin = true;
     }
@@ -124,10 +125,8 @@ TEST_P(TableMarks, TheNoticesOfRealRoundsStandClearOfTheCards) {
     EXPECT_EQ(CoveredMarks(player.Engine()), std::set<std::string>{}) << "the dragon";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TableMarks,
-                         testing::Values(engine::Size{1136, 640}, engine::Size{1920, 1080},
-                                         engine::Size{1024, 768}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Screens, TableMarks, testing::Combine(ScreenSizes(), BothLanguages()),
+                         NameBySizeAndLanguage());
 
 }  // namespace
 }  // namespace drive

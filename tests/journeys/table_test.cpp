@@ -8,6 +8,7 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/world.h"
 #include "rules/card_text.h"
+#include "screens.h"
 
 namespace drive {
 namespace {
@@ -326,7 +327,7 @@ TEST_P(TableShapes, TheHandIsCentredAndWholeAsItShrinks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableShapes,
-                         testing::Values(engine::Size{1024, 768}, engine::Size{1386, 640}));
+                         testing::Values(engine::Size{1024, 768}, engine::Size{1386, 640}), NameBySize());
 
 }  // namespace
 }  // namespace drive

@@ -68,7 +68,7 @@ TEST_F(Program, PacksStraightAlphaWithBledAndPaddedEdges) {
 
 TEST_F(Program, ExpandsVariantsAndCaptions) {
     Write("art/templates/_tile.svg", R"(<svg width="8" height="8"><title>{{text|}}</title>
-        <rect width="8" height="8" fill="{{fill|blue}}"/></svg>)");
+        <rect x="1" width="6" height="8" fill="{{fill|blue}}"/></svg>)");
     Write("art/Menu/variants.json", R"({"_tile": {"plain": {}, "lime": {"fill": "lime"}}})");
     Write("art/words.json",
           R"({"go_": {"set": "Menu", "template": "_tile", "row": "bar", "EN_US": "<Go & win", "ZH_TW": "開始",
@@ -123,9 +123,15 @@ TEST_F(Program, NamesTheFileAndTheFault) {
              "b_": {"set": "Menu", "template": "_box", "row": "bar", "EN_US": "Bee", "ZH_TW": "乙",
                     "size": {"EN_US": 30, "ZH_TW": 32}}})",
          "words.json: b_ and a_ are in the row bar in ZH_TW but differ"},
+        {"words.json",
+         R"({"a_": {"set": "Menu", "template": "_word", "row": "bar", "EN_US": "Go", "ZH_TW": "走"},
+             "b_": {"set": "Menu", "template": "_word", "row": "bar", "EN_US": "Onwards", "ZH_TW": "前"}})",
+         "words.json: b_EN_US is wider than the width of the row bar in EN_US"},
     };
     Write("art/Menu/twin.svg", kBlank);
     Write("art/Menu/_box.svg", R"(<svg width="8" height="8">{{text}}</svg>)");
+    Write("art/Menu/_word.svg", R"(<svg width="40" height="30"><text x="20" y="22" text-anchor="middle"
+        font-family="{{font}}" font-size="20">{{text}}</text></svg>)");
     for (const auto& [file, text, message] : cases) {
         Write(Path("art") / file, text);
         EXPECT_FALSE(Pack()) << text;

@@ -66,5 +66,65 @@ TEST(Leaderboards, ARankBelowTheListForgetsAChangeThatWasUndone) {
     EXPECT_EQ(rank(150), 149);
 }
 
+TEST(Leaderboards, AKeptListReadsAgainOnlyWhatChanges) {
+    Database db(":memory:");
+    Leaderboards boards(db);
+    // As the backend does, each in a transaction of its own.
+    const auto run = [&](Sql statement) {
+        Transaction transaction(db);
+        db.Run(statement);
+        transaction.Commit();
+    };
+    const auto firstRows = [&] {
+        Transaction transaction(db);
+        return boards.Ranking(board::kCoin, 150)["list"][1];
+    };
+    {
+        Transaction transaction(db);
+        for (int account = 0; account < 150; ++account)
+            SetStanding(db, board::kCoin, CreateAccount(db), 1000);
+        db.Run("INSERT INTO buildings VALUES (1, 'mine', 2)");
+        transaction.Commit();
+    }
+    firstRows();
+    ASSERT_EQ(boards.RowsRead(), 100U);
+    // What an upload that repeats the player's values runs, what no row shows, what a row of the player
+    // shows, and a move on the board.
+    struct Case {
+        Sql statement;
+        std::uint64_t rows;
+    };
+    const Case cases[] = {
+        {"UPDATE accounts SET title = title, coin_level = coin_level, avatar_frame = avatar_frame, name = "
+         "name",
+         0},
+        {"UPDATE accounts SET platform_digest = 'device' WHERE uid = 1", 0},
+        {"UPDATE buildings SET level = 2", 0},
+        {"INSERT INTO standings VALUES ('coin', 1, 1000, 0) ON CONFLICT DO UPDATE SET value = 1000", 0},
+        {"UPDATE accounts SET title = 3 WHERE uid = 1", 1},
+        {"UPDATE accounts SET name = upper(name) WHERE uid = 1", 1},
+        {"UPDATE buildings SET level = 3", 1},
+        {"INSERT INTO standings VALUES ('level', 1, 7, 0)", 1},
+        {"UPDATE standings SET value = 1001 WHERE board = 'coin' AND uid = 150", 100},
+    };
+    for (const auto& [statement, rows] : cases) {
+        const std::uint64_t before = boards.RowsRead();
+        run(statement);
+        firstRows();
+        EXPECT_EQ(boards.RowsRead() - before, rows) << statement.text;
+    }
+    {
+        Transaction transaction(db);
+        db.Run("UPDATE accounts SET name = 'Undone' WHERE uid = 1");
+        EXPECT_EQ(boards.Ranking(board::kCoin, 150)["list"][1]["name"], "Undone");
+    }
+    const json row = firstRows();
+    EXPECT_EQ(row["name"], "PLAYER1");
+    EXPECT_EQ(row["title"], 3);
+    EXPECT_EQ(row["overall_level"], 3);
+    EXPECT_EQ(row["title_level"], 7);
+    EXPECT_EQ(row["value"], 1000);
+}
+
 }  // namespace
 }  // namespace server

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "protocol/action_names.h"
 #include "protocol/digest.h"
 #include "server/backend.h"
 #include "server/storage/accounts.h"
+#include "server/storage/database.h"
 #include "server/storage/standings.h"
 
 namespace bench {
@@ -56,6 +59,10 @@ public:
             for (server::Uid uid = 1; uid <= accounts; ++uid)
                 server::SetStanding(db, name, uid, std::floor(spread(random)));
         }
+        const nlohmann::json listed =
+            db.Rows("SELECT uid FROM standings WHERE board = ? ORDER BY band DESC, value DESC, uid LIMIT ?",
+                    {board::kCoin, server::kRankingRows});
+        for (const nlohmann::json& row : listed) listedTokens_.push_back(server::IssueToken(db, row["uid"]));
         transaction.Commit();
     }
     Crowd(const Crowd&) = delete;
@@ -65,10 +72,13 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
     const std::vector<std::string>& Tokens() const { return tokens_; }
+    /// Those of the best on the coin board.
+    const std::vector<std::string>& ListedTokens() const { return listedTokens_; }
 
 private:
     std::filesystem::path file_;
     std::vector<std::string> tokens_;
+    std::vector<std::string> listedTokens_;
 };
 
 const Crowd& CrowdOf(int accounts) {
@@ -78,19 +88,51 @@ const Crowd& CrowdOf(int accounts) {
     return *crowd;
 }
 
+/// Whether the backend carried out the action.
+bool Succeeds(server::Backend& backend, const std::string& token, const char* action,
+              const std::string& payload = {}) {
+    protocol::Form form{{"action", action}, {"token", token}};
+    if (!payload.empty()) form["payload"] = payload;
+    return backend.Handle(protocol::EncodeForm(protocol::Signed(form, kHashKey))).ends_with("true}");
+}
+
+/// What a player on the lists uploads before each request, untimed, as the game does after every round:
+/// a save and the appearance that it carries.
+enum class Uploads {
+    kNone,
+    /// Nothing that a list shows changes.
+    kSameValues,
+    /// The title, which that player's rows show, changes each time.
+    kNewTitles,
+};
+
 /// Times one action from signed body to answer text, on a database file of `state.range(0)` accounts,
 /// for callers all over the rankings, once the server has answered each of them, untimed.
-void CrowdedServer(benchmark::State& state, const char* action) {
+void CrowdedServer(benchmark::State& state, const char* action, Uploads uploads = Uploads::kNone) {
     const Crowd& crowd = CrowdOf(static_cast<int>(state.range(0)));
     server::Backend backend(server::Options{.database = crowd.File(), .hashKey = kHashKey});
     std::size_t next = 0;
     const auto call = [&] {
-        const auto& token = crowd.Tokens()[next++ % crowd.Tokens().size()];
-        const protocol::Form form{{"action", action}, {"token", token}};
-        return backend.Handle(protocol::EncodeForm(protocol::Signed(form, kHashKey))).ends_with("true}");
+        return Succeeds(backend, crowd.Tokens()[next++ % crowd.Tokens().size()], action);
+    };
+    const auto upload = [&] {
+        const auto& token = crowd.ListedTokens()[next % crowd.ListedTokens().size()];
+        const std::size_t title = uploads == Uploads::kNewTitles ? next + 1 : 0;
+        return Succeeds(
+            backend, token, protocol::action::kUserUpdate,
+            fmt::format(R"({{"data": "{{}}", "title": {}, "coin_level": 1, "avatar_frame": ""}})", title));
     };
     for (std::size_t caller = 0; caller < crowd.Tokens().size(); ++caller) call();
     for (auto _ : state) {
+        if (uploads != Uploads::kNone) {
+            state.PauseTiming();
+            const bool uploaded = upload();
+            state.ResumeTiming();
+            if (!uploaded) {
+                state.SkipWithError("the upload was refused");
+                break;
+            }
+        }
         if (!call()) {
             state.SkipWithError("the request was refused");
             break;
@@ -100,6 +142,20 @@ void CrowdedServer(benchmark::State& state, const char* action) {
 
 // A fixed count, because a trial run would open the database again.
 BENCHMARK_CAPTURE(CrowdedServer, game_rank, protocol::action::kGameRank)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CrowdedServer, game_rank_after_uploads, protocol::action::kGameRank, Uploads::kSameValues)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CrowdedServer, game_rank_after_new_titles, protocol::action::kGameRank, Uploads::kNewTitles)
     ->Arg(1'000)
     ->Arg(10'000)
     ->Arg(100'000)

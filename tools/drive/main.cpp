@@ -1,6 +1,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -44,8 +45,10 @@ void AddTour(CLI::App& app, drive::PlayerSetup& setup) {
     auto* command = app.add_subcommand("tour", "Write a picture of every screen and box, in both languages");
     const auto* folder = command->add_option("DIR", "Where the pictures go")->required();
     const auto* only = command->add_option("--only", "Only the walks with this in their name");
-    command->callback([&setup, folder, only] {
-        drive::RunTour(setup, folder->as<std::string>(), only->as<std::string>());
+    auto jpeg = std::make_shared<bool>(false);
+    command->add_flag("--jpeg", *jpeg, "JPEG files in place of PNG, as the README's pictures are");
+    command->callback([&setup, folder, only, jpeg] {
+        drive::RunTour(setup, folder->as<std::string>(), only->as<std::string>(), *jpeg);
     });
 }
 

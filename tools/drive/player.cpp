@@ -198,8 +198,11 @@ bool Player::Shows(std::string_view part) const {
 }
 
 void Player::Shot(const std::filesystem::path& file) const {
-    const std::string png = engine::EncodePng(display_->Capture(Engine()));
-    if (!engine::WriteFile(std::filesystem::absolute(file), png))
+    constexpr int kJpegQuality = 85;
+    const engine::Picture picture = display_->Capture(Engine());
+    const std::string bytes =
+        file.extension() == ".jpg" ? engine::EncodeJpeg(picture, kJpegQuality) : engine::EncodePng(picture);
+    if (!engine::WriteFile(std::filesystem::absolute(file), bytes))
         throw Failure("cannot write " + file.string());
 }
 

@@ -89,6 +89,7 @@ public:
     bool CanTap(std::string_view path) const;
     /// Whether some visible text contains `part`, line breaks aside.
     bool Shows(std::string_view part) const;
+    /// A PNG, or a JPEG if the name ends in ".jpg".
     void Shot(const std::filesystem::path& file) const;
     /// The screen, its state, the box, and the visible buttons and texts.
     std::string Dump() const;

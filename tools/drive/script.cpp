@@ -108,7 +108,8 @@ constexpr std::array<Command, 16> kCommands{{
      [](Line& l) { Enter(l.player, ScreenNamed(l.Rest())); }},
     {"coins", "AMOUNT", "set the balance", [](Line& l) { l.player.Save().Currency = l.Number(0, 1e300); }},
     {"restart", "", "quit and start again", [](Line& l) { l.player.Restart(); }},
-    {"shot", "FILE", "write a PNG of the screen", [](Line& l) { l.player.Shot(l.Rest()); }},
+    {"shot", "FILE", "write a PNG of the screen, or a JPEG if FILE ends in .jpg",
+     [](Line& l) { l.player.Shot(l.Rest()); }},
     {"dump", "", "print screen, state, buttons and texts", [](Line& l) { l.output << l.player.Dump(); }},
 }};
 

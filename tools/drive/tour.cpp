@@ -54,7 +54,7 @@ void Tour::Picture(std::string_view name, float settle) const {
     if (look_)
         look_(player, name);
     else
-        player.Shot(folder_ / fmt::format("{}_{}.png", name, player.Hub().language_Type));
+        player.Shot(folder_ / fmt::format("{}_{}{}", name, player.Hub().language_Type, extension_));
 }
 
 void Tour::PictureBox(std::string_view button, std::string_view name) const {
@@ -67,7 +67,7 @@ void Tour::PictureBox(std::string_view button, std::string_view name) const {
 namespace {
 
 void TakeWalks(const PlayerSetup& setup, const std::filesystem::path& folder, const Tour::Look& look,
-               std::string_view only) {
+               std::string_view only, const std::string& extension = ".png") {
     for (const Walk& walk : kWalks) {
         if (walk.name.find(only) == std::string_view::npos) continue;
         for (const char* locale : {"en_US", "zh_TW"}) {
@@ -78,7 +78,7 @@ void TakeWalks(const PlayerSetup& setup, const std::filesystem::path& folder, co
             player.Restart();
             ReachMenu(player);
 
-            Tour tour(player, folder, look);
+            Tour tour(player, folder, look, extension);
             walk.take(tour);
         }
     }
@@ -86,8 +86,9 @@ void TakeWalks(const PlayerSetup& setup, const std::filesystem::path& folder, co
 
 }  // namespace
 
-void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only) {
-    TakeWalks(setup, folder, {}, only);
+void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only,
+             bool jpeg) {
+    TakeWalks(setup, folder, {}, only, jpeg ? ".jpg" : ".png");
 }
 
 void RunTour(const PlayerSetup& setup, const Tour::Look& look, std::string_view only) {

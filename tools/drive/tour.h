@@ -17,10 +17,13 @@ public:
     /// Is shown each screen at rest in place of its picture, with the picture's name.
     using Look = std::function<void(Player&, std::string_view name)>;
 
-    Tour(Player& player, std::filesystem::path folder, Look look = {})
-        : player(player), folder_(std::move(folder)), look_(std::move(look)) {}
+    Tour(Player& player, std::filesystem::path folder, Look look = {}, std::string extension = ".png")
+        : player(player),
+          folder_(std::move(folder)),
+          look_(std::move(look)),
+          extension_(std::move(extension)) {}
 
-    /// Lets the screen come to rest and writes "<name>_<language>.png".
+    /// Lets the screen come to rest and writes "<name>_<language>.png", or ".jpg".
     void Picture(std::string_view name, float settle = 0.6F) const;
     /// Taps a button, takes a picture of its box and answers No.
     void PictureBox(std::string_view button, std::string_view name) const;
@@ -30,10 +33,13 @@ public:
 private:
     std::filesystem::path folder_;
     Look look_;
+    std::string extension_;
 };
 
-/// Takes every walk whose name contains `only`, in both languages, each in a game of its own.
-void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only = "");
+/// Takes every walk whose name contains `only`, in both languages, each in a game of its own, and
+/// writes PNG files, or JPEG files, as the README's pictures are.
+void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std::string_view only = "",
+             bool jpeg = false);
 /// The same walks, with a look at each screen in place of its picture.
 void RunTour(const PlayerSetup& setup, const Tour::Look& look, std::string_view only = "");
 

@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "pack/image.h"
+
 namespace pack {
 namespace {
 
@@ -94,17 +96,28 @@ private:
         std::map<std::string, std::pair<std::string, json>> rows;
         for (const auto& [stem, row] : captions.items()) {
             try {
-                for (const Language& language : kLanguages) {
-                    const json values = CaptionValues(row, language);
-                    if (const auto name = row.find("row"); name != row.end())
-                        CheckRow(file, rows, fmt::format("{} in {}", name->get<std::string>(), language.code),
-                                 stem, values);
-                    AddFromTemplate(row.at("set"), stem + language.code, row.at("template"), values);
-                }
+                for (const Language& language : kLanguages) AddCaption(file, rows, stem, row, language);
             } catch (const json::exception& error) {
                 throw ContentError(file, fmt::format("{}: {}", stem, error.what()));
             }
         }
+    }
+
+    /// A caption of a row is checked against the row's others, and drawn inside its width.
+    void AddCaption(const Path& file, std::map<std::string, std::pair<std::string, json>>& rows,
+                    const std::string& stem, const json& row, const Language& language) {
+        const json values = CaptionValues(row, language);
+        const auto rowName = row.find("row");
+        if (rowName == row.end()) {
+            AddFromTemplate(row.at("set"), stem + language.code, row.at("template"), values);
+            return;
+        }
+        const std::string inRow = fmt::format("{} in {}", rowName->get<std::string>(), language.code);
+        CheckRow(file, rows, inRow, stem, values);
+        AddFromTemplate(row.at("set"), stem + language.code, row.at("template"), values);
+        if (ReachesSides(catalog_[row.at("set")].back()))
+            throw ContentError(
+                file, fmt::format("{}{} is wider than the width of the row {}", stem, language.code, inRow));
     }
 
     /// The captions of one row, such as the buttons of a bar, are the same size in each language.

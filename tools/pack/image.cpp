@@ -50,6 +50,14 @@ Pixel Unpremultiply(std::uint32_t word) {
 
 }  // namespace
 
+bool ReachesSides(const Sprite& sprite) {
+    const std::vector<std::uint32_t> words = Rasterise(sprite, sprite.size);
+    for (std::size_t row = 0; row < words.size(); row += sprite.size.width) {
+        if ((words[row] >> 24U) != 0 || (words[row + sprite.size.width - 1] >> 24U) != 0) return true;
+    }
+    return false;
+}
+
 Image::Image(Size size) : size_(size), pixels_(Index(0, size.height)) {}
 
 Image Image::Render(const Sprite& sprite, Size size) {

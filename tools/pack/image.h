@@ -13,6 +13,10 @@ struct Pixel {
 };
 
 /// Pixels in rows, top row first.
+/// Whether anything is drawn in the first or last column of the sprite at full size, as a caption
+/// that is wider than its room is.
+bool ReachesSides(const Sprite& sprite);
+
 class Image {
 public:
     explicit Image(Size size);

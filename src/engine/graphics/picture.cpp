@@ -102,6 +102,26 @@ std::string EncodePng(const Picture& picture) {
     return png.substr(0, size);
 }
 
+std::string EncodeJpeg(const Picture& picture, int quality) {
+    if (picture.pixels.empty()) return {};
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG);
+    // The pixels never grow as they are compressed, save for a little of the file's frame.
+    constexpr std::size_t kFrameBytes = 1 << 16;
+    std::string jpeg(picture.pixels.size() + kFrameBytes, '\0');
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_RWops* stream = SDL_RWFromMem(jpeg.data(), static_cast<int>(jpeg.size()));
+    if (!surface || stream == nullptr || IMG_SaveJPG_RW(surface.get(), stream, 0, quality) != 0) {
+        if (stream != nullptr) SDL_RWclose(stream);
+        throw std::runtime_error(SDL_GetError());
+    }
+    jpeg.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    return jpeg;
+}
+
 Picture ResizeBilinear(const Picture& picture, int width, int height) {
     if (picture.pixels.empty() || width <= 0 || height <= 0) return {};
     Picture resized = Blank(width, height);

@@ -23,6 +23,8 @@ inline constexpr int kMaxPictureSide = 4096;
 /// A PNG or JPEG; none when it does not decode or is oversized, which is found before decoding.
 std::optional<Picture> DecodePicture(std::string_view bytes);
 std::string EncodePng(const Picture& picture);
+/// A JPEG of `quality` 1..100, for pictures of the screen that are shown far from the game.
+std::string EncodeJpeg(const Picture& picture, int quality);
 Picture ResizeBilinear(const Picture& picture, int width, int height);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/data.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,10 @@ void TextRow::Collect(Object& from, std::string_view path) {
 }
 
 void TextRow::LateUpdate() {
+    // Changing a shown text, its style, or which objects are shown changes the world's revision:
+    // a text moved into a list while hidden counts only once it shows.
+    if (seen_ == GetEngine().GetWorld().Revision()) return;
+
     texts_.clear();
     for (const std::string& path : paths_) Collect(GetObject(), path);
 
@@ -49,6 +54,7 @@ void TextRow::LateUpdate() {
         if (fitted > 0) size = size > 0 ? std::min(size, fitted) : fitted;
     }
     for (TextMesh* text : texts_) text->LimitSize(size);
+    seen_ = GetEngine().GetWorld().Revision();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,14 +22,16 @@ public:
 protected:
     /// Paths without a `*` must lead to texts.
     void Awake() override;
-    /// Texts change with the language, and lists fill and empty, at any time.
+    /// Texts change with the language, and lists fill and empty, at any time, but never while
+    /// the scene stands still.
     void LateUpdate() override;
 
 private:
     void Collect(Object& from, std::string_view path);
 
     std::vector<std::string> paths_;
-    std::vector<TextMesh*> texts_;  ///< Those of this frame.
+    std::vector<TextMesh*> texts_;       ///< Those of the last sizing.
+    std::optional<std::uint64_t> seen_;  ///< The world's revision when they were last sized.
 };
 
 }  // namespace engine

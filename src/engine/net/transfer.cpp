@@ -87,12 +87,8 @@ bool Transfer::SetAddress(const std::string& url) {
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     if (PartOf(address.get(), CURLUPART_SCHEME) == "https") Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
 
-    // No proxy can reach this machine's own server, and an idle connection would only keep one of
-    // that server's threads awake.
-    if (IsLoopback(PartOf(address.get(), CURLUPART_HOST))) {
-        Set(CURLOPT_PROXY, "");
-        Set(CURLOPT_FORBID_REUSE, 1L);
-    }
+    // No proxy can reach this machine's own server.
+    if (IsLoopback(PartOf(address.get(), CURLUPART_HOST))) Set(CURLOPT_PROXY, "");
     return true;
 }
 

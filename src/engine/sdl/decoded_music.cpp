@@ -46,6 +46,10 @@ DecodedMusic::DecodedMusic(std::unique_ptr<Source> source, std::size_t frames)
       decoder_([this](const std::stop_token& stop) { Decode(stop); }) {}
 
 DecodedMusic::~DecodedMusic() {
+    Stop();
+}
+
+void DecodedMusic::Stop() {
     decoder_.request_stop();
     if (decoder_.joinable()) decoder_.join();
 }
@@ -68,7 +72,7 @@ void DecodedMusic::Decode(const std::stop_token& stop) {
         ready += static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
         ready_.store(ready, std::memory_order_release);
     }
-    complete_.store(true, std::memory_order_release);
+    if (!stop.stop_requested() || ready == capacity_) complete_.store(true, std::memory_order_release);
 }
 
 bool MusicPlayhead::MixInto(std::span<std::int16_t> output, int volume) {

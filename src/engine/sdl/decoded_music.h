@@ -24,12 +24,15 @@ public:
 
     DecodedMusic(const DecodedMusic&) = delete;
     DecodedMusic& operator=(const DecodedMusic&) = delete;
-    /// Stops decoding, however far it has come.
     ~DecodedMusic();
+
+    /// Stops decoding, however far it has come, and waits until it has.
+    void Stop();
 
     /// The samples decoded so far, from the start.
     std::span<const std::int16_t> Ready() const;
-    /// Whether Ready() holds the whole piece: all of it, or all up to damage in the file.
+    /// Whether Ready() holds the whole piece: all of it, or all up to damage in the file. A piece
+    /// stopped before its end never is.
     bool Complete() const { return complete_.load(std::memory_order_acquire); }
 
 private:

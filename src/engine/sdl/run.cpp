@@ -16,8 +16,10 @@ using Time = std::chrono::steady_clock;
 
 constexpr Time::duration kFrame = Time::duration(std::chrono::seconds(1)) / 60;
 /// Merely waking 60 times a second can cost 2% of a core, so a still game dozes between frames.
+/// Any event ends a doze at once. A text that changes each second never lets the game doze, and a
+/// music fade that outlasts the still second has only a twentieth of its way left by then.
 constexpr Time::duration kStillBeforeDozing = std::chrono::seconds(1);
-constexpr int kDozeMilliseconds = 50;
+constexpr int kDozeMilliseconds = 100;
 
 bool IsBusy(Engine& engine) {
     return !engine.GetInput().Touches().empty() || engine.GetWeb().PendingCount() > 0;

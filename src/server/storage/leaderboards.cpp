@@ -43,20 +43,27 @@ std::string_view Text(const Database::Value& value) {
     return text ? *text : std::string_view();
 }
 
-/// Whatever a row of a list shows: the profile's tables, and every board that it names.
+/// Whatever a row of a list shows: the profile's tables, and every board that it names. Uploads write a
+/// player's values again whether or not they changed, so only a true change may let a list go; and a name
+/// compares by its bytes, since a change of case shows.
 constexpr Sql kTriggers[] = {
     R"sql(CREATE TEMP TRIGGER standing_entered AFTER INSERT ON main.standings BEGIN
         SELECT leaderboard_moved(new.board, new.uid, -1, new.value); END)sql",
-    R"sql(CREATE TEMP TRIGGER standing_moved AFTER UPDATE ON main.standings BEGIN
+    R"sql(CREATE TEMP TRIGGER standing_moved AFTER UPDATE ON main.standings
+        WHEN old.value IS NOT new.value OR old.board IS NOT new.board OR old.uid IS NOT new.uid BEGIN
         SELECT leaderboard_moved(old.board, old.uid, old.value, -1),
                leaderboard_moved(new.board, new.uid, -1, new.value); END)sql",
     R"sql(CREATE TEMP TRIGGER standing_left AFTER DELETE ON main.standings BEGIN
         SELECT leaderboard_moved(old.board, old.uid, old.value, -1); END)sql",
-    R"sql(CREATE TEMP TRIGGER account_changed AFTER UPDATE ON main.accounts BEGIN
-        SELECT leaderboard_touched(new.uid); END)sql",
+    R"sql(CREATE TEMP TRIGGER account_changed AFTER UPDATE OF uid, name, title, coin_level, avatar_frame
+        ON main.accounts WHEN old.uid IS NOT new.uid OR old.name IS NOT new.name COLLATE BINARY
+            OR old.title IS NOT new.title OR old.coin_level IS NOT new.coin_level
+            OR old.avatar_frame IS NOT new.avatar_frame BEGIN
+        SELECT leaderboard_touched(old.uid), leaderboard_touched(new.uid); END)sql",
     R"sql(CREATE TEMP TRIGGER building_raised AFTER INSERT ON main.buildings BEGIN
         SELECT leaderboard_touched(new.uid); END)sql",
-    R"sql(CREATE TEMP TRIGGER building_changed AFTER UPDATE ON main.buildings BEGIN
+    R"sql(CREATE TEMP TRIGGER building_changed AFTER UPDATE OF uid, level ON main.buildings
+        WHEN old.uid IS NOT new.uid OR old.level IS NOT new.level BEGIN
         SELECT leaderboard_touched(new.uid), leaderboard_touched(old.uid); END)sql",
     R"sql(CREATE TEMP TRIGGER building_razed AFTER DELETE ON main.buildings BEGIN
         SELECT leaderboard_touched(old.uid); END)sql",
@@ -81,14 +88,14 @@ Leaderboards::~Leaderboards() {
 
 json Leaderboards::Ranking(std::string_view board, Uid uid) {
     const json value = StoredStanding(db_, board, uid);
-    const Top& top = TopOf(board);
+    const KeptList& top = TopOf(board);
     if (value.is_null()) return {{"rank", 0}, {"value", 0}, {"list", top.list}};
     return {{"rank", RankOf(top, board, uid, value.get<double>())}, {"value", value}, {"list", top.list}};
 }
 
 std::string Leaderboards::RankingText(std::string_view board, Uid uid, const char* category) {
     const json value = StoredStanding(db_, board, uid);
-    Top& top = TopOf(board);
+    KeptList& top = TopOf(board);
     const std::int64_t rank = value.is_null() ? 0 : RankOf(top, board, uid, value.get<double>());
     const std::string_view key = category ? category : "";
     auto text = top.texts.find(key);
@@ -98,20 +105,38 @@ std::string Leaderboards::RankingText(std::string_view board, Uid uid, const cha
                        value.is_null() ? "0" : protocol::WriteJson(value));
 }
 
-Leaderboards::Top& Leaderboards::TopOf(std::string_view board) {
-    if (const auto kept = tops_.find(board); kept != tops_.end()) return kept->second;
+KeptList& Leaderboards::TopOf(std::string_view board) {
     // Were the change undone, a list that shows it would stay.
     const bool keep = changedIn_ != db_.TransactionNumber();
+    if (const auto kept = tops_.find(board); kept != tops_.end()) {
+        if (kept->second.stale.empty()) return kept->second;
+        KeptList& top = keep ? kept->second : unkept_.emplace(kept->second);
+        Refresh(top);
+        return top;
+    }
     if (keep && tops_.size() >= kMostKeptBoards) tops_.clear();
-    Top& top = keep ? tops_[std::string(board)] : unkept_.emplace();
+    KeptList& top = keep ? tops_[std::string(board)] : unkept_.emplace();
     top.list = BestProfiles(db_, board);
+    rowsRead_ += top.list.size();
     for (const json& row : top.list) top.uids.push_back(row["uid"].get<Uid>());
     if (!top.list.empty()) top.lowest = top.list.back()["value"].get<double>();
     return top;
 }
 
+void Leaderboards::Refresh(KeptList& top) {
+    for (const Uid uid : top.stale) {
+        json& row = top.list[static_cast<std::size_t>(std::ranges::find(top.uids, uid) - top.uids.begin())];
+        json profile = Profile(db_, uid);
+        profile["value"] = std::move(row["value"]);
+        row = std::move(profile);
+    }
+    rowsRead_ += top.stale.size();
+    top.stale.clear();
+    top.texts.clear();
+}
+
 /// Clients mark the row whose number is the player's rank, so only ties below the list share one.
-std::int64_t Leaderboards::RankOf(const Top& top, std::string_view board, Uid uid, double value) {
+std::int64_t Leaderboards::RankOf(const KeptList& top, std::string_view board, Uid uid, double value) {
     const auto row = std::ranges::find(top.uids, uid);
     if (row != top.uids.end()) return row - top.uids.begin() + 1;
     const std::int64_t band = Band(value);
@@ -137,14 +162,14 @@ const std::vector<double>& Leaderboards::ValuesOf(std::string_view board, std::i
 void Leaderboards::Moved(std::string_view board, Uid uid, double before, double after) {
     Touched(uid);
     if (before != kNone) Shift(board, before, false);
-    if (after == kNone) return;
-    Shift(board, after, true);
+    if (after != kNone) Shift(board, after, true);
     const auto kept = tops_.find(board);
     if (kept == tops_.end()) return;
-    const Top& top = kept->second;
-    const bool enters = std::ssize(top.uids) < kRankingRows || after > top.lowest ||
-                        (after == top.lowest && uid < top.uids.back());
-    if (enters) tops_.erase(kept);
+    const KeptList& top = kept->second;
+    const bool listed = std::ranges::count(top.uids, uid) > 0;
+    const bool enters = after != kNone && (std::ssize(top.uids) < kRankingRows || after > top.lowest ||
+                                           (after == top.lowest && uid < top.uids.back()));
+    if (listed || enters) tops_.erase(kept);
 }
 
 void Leaderboards::Shift(std::string_view board, double value, bool enters) {
@@ -164,7 +189,10 @@ void Leaderboards::Shift(std::string_view board, double value, bool enters) {
 void Leaderboards::Touched(Uid uid) {
     if (changedIn_ != db_.TransactionNumber()) changedBands_.clear();
     changedIn_ = db_.TransactionNumber();
-    std::erase_if(tops_, [uid](const auto& kept) { return std::ranges::count(kept.second.uids, uid) > 0; });
+    for (auto& [board, top] : tops_) {
+        if (std::ranges::count(top.uids, uid) > 0 && std::ranges::count(top.stale, uid) == 0)
+            top.stale.push_back(uid);
+    }
 }
 
 // The lists that a change dropped stay dropped, which costs only a reading.

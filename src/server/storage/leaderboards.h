@@ -20,6 +20,8 @@ namespace server {
 struct KeptList {
     nlohmann::json list;
     std::vector<Uid> uids;
+    /// The accounts whose rows show what they held before a change, to be read again.
+    std::vector<Uid> stale;
     double lowest = 0;
     /// The list as JSON text, by category, and under "" with all that a row holds.
     std::map<std::string, std::string, std::less<>> texts;
@@ -40,13 +42,16 @@ public:
     /// The same as JSON text, written once for each list. With a `category`, it is the core client's
     /// {"list", "rank"}, whose rows give only "google_id", "name" and the value under that name.
     std::string RankingText(std::string_view board, Uid uid, const char* category = nullptr);
+    /// How many rows of lists have been read from the database, which shows what was kept.
+    std::uint64_t RowsRead() const { return rowsRead_; }
 
 private:
     using BandKey = std::pair<std::string, std::int64_t>;
-    using Top = KeptList;
 
-    Top& TopOf(std::string_view board);
-    std::int64_t RankOf(const Top& top, std::string_view board, Uid uid, double value);
+    KeptList& TopOf(std::string_view board);
+    /// Reads again the rows of the list that are stale.
+    void Refresh(KeptList& top);
+    std::int64_t RankOf(const KeptList& top, std::string_view board, Uid uid, double value);
     const std::vector<double>& ValuesOf(std::string_view board, std::int64_t band);
     /// The account's value on the board has changed; a negative one stands for none.
     void Moved(std::string_view board, Uid uid, double before, double after);
@@ -56,12 +61,13 @@ private:
     void Undone();
 
     Database& db_;
-    std::map<std::string, Top, std::less<>> tops_;
+    std::map<std::string, KeptList, std::less<>> tops_;
     std::map<BandKey, std::vector<double>> bands_;
     std::size_t keptValues_ = 0;
+    std::uint64_t rowsRead_ = 0;
     /// A list that is read in this transaction after a change is not kept.
     std::uint64_t changedIn_ = 0;
-    std::optional<Top> unkept_;
+    std::optional<KeptList> unkept_;
     /// The bands that have changed in this transaction, to be read again should it be undone.
     std::vector<BandKey> changedBands_;
 };

@@ -48,6 +48,10 @@ json BestProfiles(Database& db, std::string_view board) {
         {board, kRankingRows});
 }
 
+json Profile(Database& db, Uid uid) {
+    return db.Row("SELECT * FROM profiles WHERE uid = ?", {uid});
+}
+
 std::int64_t CountInBandsAbove(Database& db, std::string_view board, std::int64_t band) {
     return *db.Integer("SELECT ifnull(sum(players), 0) FROM bands WHERE board = ? AND band > ?",
                        {board, band});

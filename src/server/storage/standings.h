@@ -33,6 +33,9 @@ nlohmann::json StoredStanding(Database& db, std::string_view board, Uid uid);
 /// The profiles of the first `kRankingRows` on the board, best first, each with its "value".
 nlohmann::json BestProfiles(Database& db, std::string_view board);
 
+/// The profile of one account as a row of `BestProfiles` shows it, but without the "value".
+nlohmann::json Profile(Database& db, Uid uid);
+
 /// The narrow range of values that `value` falls in. A higher band holds only higher values.
 std::int64_t Band(double value);
 /// How many stand in the bands above this one.

@@ -10,6 +10,7 @@
 #include "vintrel/net/pipeline.h"
 #include "vintrel/net/transfer.h"
 #include "vintrel/runtime.h"
+#include "vintrel/storage/backend_keys.h"
 
 namespace vintrel {
 namespace {
@@ -51,15 +52,14 @@ void BundleCache::KeepOnly(const std::vector<Table>& entries) const {
 /// The embedded server's packages lie in the folder itself, as they always have.
 fs::path BundleCache::Folder() const {
     fs::path folder = runtime_.GetEngine().GetFolders().cache / "bundles";
-    const std::string& backend = runtime_.GetSetup().backendName;
+    const std::string backend = BackendName(runtime_);
     if (backend.empty()) return folder;
     return folder / ("backend-" + protocol::Sha256Hex(backend).substr(0, kBackendDigitsInName));
 }
 
 fs::path BundleCache::FileOf(const Table& entry) const {
-    return Folder() /
-           protocol::Sha256Hex(fmt::format("{} {} {}", entry.toLong("version"),
-                                           runtime_.GetSetup().backendName, entry.toString("url")));
+    return Folder() / protocol::Sha256Hex(fmt::format("{} {} {}", entry.toLong("version"),
+                                                      BackendName(runtime_), entry.toString("url")));
 }
 
 /// An address that is only a path is on the backend's own server.

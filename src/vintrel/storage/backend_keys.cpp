@@ -4,10 +4,14 @@
 
 namespace vintrel {
 
+std::string BackendName(const Runtime& runtime) {
+    const std::string& address = runtime.GetSetup().backendName;
+    return address.substr(0, address.find_last_not_of('/') + 1);
+}
+
 std::string KeyFor(const Runtime& runtime, std::string_view key) {
-    const std::string& backend = runtime.GetSetup().backendName;
-    if (backend.empty()) return std::string(key);
-    return std::string(key) + "@" + backend.substr(0, backend.find_last_not_of('/') + 1);
+    const std::string backend = BackendName(runtime);
+    return backend.empty() ? std::string(key) : std::string(key) + "@" + backend;
 }
 
 }  // namespace vintrel

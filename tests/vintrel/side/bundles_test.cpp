@@ -160,6 +160,13 @@ TEST(Bundles, EachBackendKeepsItsOwnList) {
     EXPECT_THAT(device->GetAssetBundleKeys(), ElementsAre("/a"));
     EXPECT_EQ(*Load(device, "/a")->LoadAsset("text"), "first");
     EXPECT_EQ(first.Seen("/a").size(), 1U);
+
+    // Written without its last slash, it is the same backend.
+    device.setup.backendName.pop_back();
+    device.Restart();
+    EXPECT_THAT(device->GetAssetBundleKeys(), ElementsAre("/a"));
+    EXPECT_EQ(*Load(device, "/a")->LoadAsset("text"), "first");
+    EXPECT_EQ(first.Seen("/a").size(), 1U);
 }
 
 TEST(Bundles, OnlyWhatIsNewOrDamagedIsDownloadedAgain) {

@@ -12,7 +12,8 @@ constexpr engine::Color kYellowColor{0.957F, 0.804F, 0.051F, 1};
 constexpr engine::Color kRedColor{1, 0.055F, 0.055F, 1};
 // The cards of a row overlap as in a hand, so that each shows its rank and suit. A row holds at most
 // `kRowLength` cards; more are shared evenly between rows, each of which hides the lower half of the
-// one above it.
+// one above it. A row one card longer than the row above it lies below, so that it hides the big pip
+// of that row's last card too.
 constexpr float kCardScale = 0.23F;
 constexpr float kCardStep = 0.28F;
 constexpr float kRowStep = 0.48F;
@@ -21,10 +22,14 @@ constexpr std::size_t kRowLength = 7;
 /// Where card `index` of `count` lies in its rows, which are centred on the origin.
 engine::Vec3 SheetSlot(std::size_t index, std::size_t count) {
     const std::size_t rows = (count + kRowLength - 1) / kRowLength;
-    const std::size_t perRow = (count + rows - 1) / rows;
-    const std::size_t row = index / perRow;
-    const std::size_t inRow = row + 1 < rows ? perRow : count - perRow * (rows - 1);
-    return {CentredSlot(index % perRow, inRow) * kCardStep, -CentredSlot(row, rows) * kRowStep, 0};
+    const std::size_t shortRow = count / rows;
+    const std::size_t shortCards = shortRow * (rows - count % rows);
+    const bool inShort = index < shortCards;
+    const std::size_t rowLength = inShort ? shortRow : shortRow + 1;
+    const std::size_t before = inShort ? 0 : shortCards;
+    const std::size_t row = (index - before) / rowLength + (inShort ? 0 : shortCards / shortRow);
+    return {CentredSlot((index - before) % rowLength, rowLength) * kCardStep,
+            -CentredSlot(row, rows) * kRowStep, 0};
 }
 
 }  // namespace
