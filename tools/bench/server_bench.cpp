@@ -140,35 +140,19 @@ void CrowdedServer(benchmark::State& state, const char* action, Uploads uploads 
     }
 }
 
-// A fixed count, because a trial run would open the database again.
-BENCHMARK_CAPTURE(CrowdedServer, game_rank, protocol::action::kGameRank)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(1000)
-    ->Unit(benchmark::kMillisecond);
+/// Every crowd from a thousand accounts to a million, a fixed count of calls each, because a trial
+/// run would open the database again.
+void AtEveryCrowd(benchmark::internal::Benchmark* crowds) {
+    for (const int accounts : {1'000, 10'000, 100'000, 1'000'000}) crowds->Arg(accounts);
+    crowds->Iterations(1000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(CrowdedServer, game_rank, protocol::action::kGameRank)->Apply(AtEveryCrowd);
 BENCHMARK_CAPTURE(CrowdedServer, game_rank_after_uploads, protocol::action::kGameRank, Uploads::kSameValues)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(1000)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(AtEveryCrowd);
 BENCHMARK_CAPTURE(CrowdedServer, game_rank_after_new_titles, protocol::action::kGameRank, Uploads::kNewTitles)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(1000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CrowdedServer, game_random_user, protocol::action::kGameRandomUser)
-    ->Arg(1'000)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(1000)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(AtEveryCrowd);
+BENCHMARK_CAPTURE(CrowdedServer, game_random_user, protocol::action::kGameRandomUser)->Apply(AtEveryCrowd);
 
 }  // namespace
 }  // namespace bench
