@@ -14,6 +14,15 @@ protected:
         player.WaitFor(CurrentScene::Chest);
     }
 
+    /// Opens the normal chest while `line` swallows the server's answer.
+    void OpenUnheard(BadLine& line) {
+        OpenPage();
+        line.Connect();
+        line.trouble = Trouble::Silent;
+        player.Tap("Chest_Close");
+        Answer("be opened");
+    }
+
     double Coins() const { return player.Save().Currency; }
     vintrel::VintrelGamble& Gamble() const { return player.Hub().Gamble(); }
 };
@@ -94,12 +103,8 @@ TEST_F(ChestJourney, AnOpeningIsPaidOnceHoweverLateTheNextStart) {
 
 TEST_F(ChestJourney, EachChestOnItsWayIsPaid) {
     player.Hub().isVIP = true;
-    OpenPage();
     BadLine line(player, 1);
-    line.Connect();
-    line.trouble = Trouble::Silent;
-    player.Tap("Chest_Close");
-    Answer("be opened");
+    OpenUnheard(line);
     player.WaitFor(CurrentScene::Menu);
 
     // The page opens even when the backend cannot tell it of the chests.
@@ -114,12 +119,8 @@ TEST_F(ChestJourney, EachChestOnItsWayIsPaid) {
 }
 
 TEST_F(ChestJourney, AChestOnItsWayIsPaidWhenItsNextOpeningIsRefused) {
-    OpenPage();
     BadLine line(player, 1);
-    line.Connect();
-    line.trouble = Trouble::Silent;
-    player.Tap("Chest_Close");
-    Answer("be opened");
+    OpenUnheard(line);
     player.WaitFor(CurrentScene::Menu);
 
     line.trouble = Trouble::Gone;
@@ -147,12 +148,8 @@ TEST_F(ChestJourney, ARequestThatNeverReachedTheServerPaysNothingAndTheChestStay
 }
 
 TEST_F(ChestJourney, AnOpeningWhoseAnswerNeverCameIsPaidWhenThePageAsksAgain) {
-    OpenPage();
     BadLine line(player, 1);
-    line.Connect();
-    line.trouble = Trouble::Silent;
-    player.Tap("Chest_Close");
-    Answer("be opened");
+    OpenUnheard(line);
     line.Disconnect();
     player.WaitFor(CurrentScene::Menu);
     EXPECT_EQ(Coins(), 30'000);
