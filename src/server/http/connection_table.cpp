@@ -102,9 +102,11 @@ ConnectionTable::Entries::iterator ConnectionTable::Cheapest(Entries::iterator n
         if (entry == newcomer || candidate.stage == Stage::kAnswering ||
             (ownAddress && candidate.address != newcomer->second.address))
             continue;
+        // A newcomer takes nothing from an address that holds fewer than its own, and a request under way
+        // only from one that holds more.
         const int count = countByAddress_[candidate.address];
         const bool underWay = candidate.answered && candidate.stage == Stage::kReadingBody;
-        if (underWay && count <= newcomersCount) continue;
+        if (count < newcomersCount || (underWay && count == newcomersCount)) continue;
         // Strangers who never finished a request go first, then those who have been answered; within each,
         // the address that holds the most, and then one that is ending, or waiting, before the others.
         const int rank = candidate.stage == Stage::kEnding ? 0 : !candidate.answered ? 1 : underWay ? 3 : 2;

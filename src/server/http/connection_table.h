@@ -21,10 +21,10 @@ std::string BoundedAddress(const boost::asio::ip::address& address);
 
 /// The connections that a server holds, and the request bodies that they hold. A newcomer above a bound
 /// of connections closes another of its own address, or for the bound of all, of the address that holds
-/// the most: first one that was never answered, since it may be a stranger's, or that is ending; then one
-/// that waits for its next request; and a request under way on a connection that has been answered only
-/// for a newcomer of an address that holds fewer. When there is none, the newcomer is refused. A request
-/// being answered is never given up.
+/// the most, but never of one that holds fewer than the newcomer's: first one that was never answered,
+/// since it may be a stranger's, or that is ending; then one that waits for its next request; and a request
+/// under way on a connection that has been answered only for a newcomer of an address that holds fewer.
+/// When there is none, the newcomer is refused. A request being answered is never given up.
 class ConnectionTable {
 public:
     ConnectionTable(int perAddress, int total, std::size_t bodyBytes)
