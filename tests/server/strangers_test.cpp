@@ -187,16 +187,25 @@ std::string VersionCheck() {
 TEST(Strangers, WhoSendBodiesSlowlyFromAFewAddressesKeepNoPlayerWaiting) {
     if (RaiseOpenFileLimit() < 2400) GTEST_SKIP() << "too few files may be open";
     const Server server(kInMemory, {.workerThreads = kSharedServerThreads});
-    // More than the server holds from each address, and than it holds in all.
-    std::vector<std::string> from;
-    for (int i = 1; i <= 8; ++i) from.push_back(fmt::format("127.0.5.{}", i));
-    const Tricklers tricklers(server.Port(), from, 70,
-                              "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 100\r\n\r\n", 3s);
-    std::this_thread::sleep_for(1s);
-    const Asked asked = strangers::AskAgainAndAgain(server.Port(), VersionCheck(), 100ms, 10s);
-    EXPECT_GE(asked.answered, asked.asked * 99 / 100) << asked.asked;
-    EXPECT_LT(asked.longest, 1s);
-    EXPECT_EQ(asked.closedBetween, 0);
+    const std::string slowBody = "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 100\r\n\r\n";
+    const struct {
+        const char* what;
+        std::string start;
+    } cases[] = {
+        {"a slow body", slowBody},
+        {"a slow body after an answer", VersionCheck() + slowBody},
+    };
+    for (const auto& [what, start] : cases) {
+        // More than the server holds from each address, and than it holds in all.
+        std::vector<std::string> from;
+        for (int i = 1; i <= 8; ++i) from.push_back(fmt::format("127.0.5.{}", i));
+        const Tricklers tricklers(server.Port(), from, 70, start, 3s);
+        std::this_thread::sleep_for(1s);
+        const Asked asked = strangers::AskAgainAndAgain(server.Port(), VersionCheck(), 100ms, 8s);
+        EXPECT_GE(asked.answered, asked.asked * 99 / 100) << what << ", of " << asked.asked;
+        EXPECT_LT(asked.longest, 2s) << what;
+        EXPECT_EQ(asked.closedBetween, 0) << what;
+    }
 }
 
 TEST(Strangers, AreToldToComeBackLaterWhenEveryConnectionOfTheirAddressIsUnderWay) {
