@@ -286,7 +286,9 @@ BENCHMARK(PingWithoutHttp)->Unit(benchmark::kMicrosecond);
 void MeasureHttp(int seconds) {
     const Folder made;
     const std::filesystem::path& folder = made.path;
-    const server::Server pomquill({.database = folder / "server.db", .hashKey = kHashKey},
+    const server::Server pomquill({.database = folder / "server.db",
+                                   .hashKey = kHashKey,
+                                   .readingThreads = server::kSharedServerThreads},
                                   {.workerThreads = server::kSharedServerThreads});
     for (const int idle : {0, 64, 256}) MeasureVersionChecks(pomquill.Port(), idle);
 
