@@ -150,7 +150,7 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) {
 
 // Everything before the database is done here, on the caller's thread, as it was when the threads of HTTP
 // did it all: the signature, the JSON of a large upload and the refusals need no turn of a session.
-void Backend::Submit(std::string_view body, std::uint64_t arrival, Answered answered) try {
+void Backend::Submit(std::string_view body, std::uint64_t arrival, const Answered& answered) try {
     Checked checked{.form = ReadSignedForm(body, options_.hashKey), .arrival = arrival};
     checked.fields = ActionFields(checked.form);
     checked.action = &FindAction(checked.form["action"]);

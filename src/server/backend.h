@@ -44,7 +44,7 @@ public:
     /// The same without waiting. The form and its signature are read on the calling thread, which is
     /// answered at once when they are at fault; the rest is done on the backend's threads, one of which
     /// is answered. `body` need not outlive the call.
-    void Submit(std::string_view body, std::uint64_t arrival, Answered answered);
+    void Submit(std::string_view body, std::uint64_t arrival, const Answered& answered);
     /// The answer to a body above kMaxRequestBytes, which need not be kept to be refused.
     static std::string RefuseOversized();
     /// Whether the token opens an account here, from any thread; true when the database cannot tell.

@@ -151,10 +151,12 @@ struct UploadRun {
 UploadRun MeasureBesideUploads(int port, int seconds) {
     constexpr int kPlayers = 64;
     std::vector<std::unique_ptr<UploadingPlayer>> players;
+    players.reserve(kPlayers);
     for (int i = 0; i < kPlayers; ++i) players.push_back(std::make_unique<UploadingPlayer>(port, i));
     std::atomic<bool> stop = false;
     std::vector<int> counts(kPlayers);
     std::vector<std::thread> threads;
+    threads.reserve(kPlayers);
     std::exception_ptr trouble;
     std::mutex troubleMutex;
     const auto began = Clock::now();
