@@ -231,6 +231,7 @@ double MeasurePings(const char* name, int port, bool keepAlive, int seconds,
     if (report.find("Non-2xx") != std::string::npos) throw std::runtime_error("pings failed:\n" + report);
 
     const std::size_t countEnd = report.find(" requests in");
+    if (countEnd == std::string::npos) throw std::runtime_error("wrk did not count the requests:\n" + report);
     const std::size_t countStart = report.rfind('\n', countEnd) + 1;
     const double count = std::stod(report.substr(countStart, countEnd - countStart));
     const double rate = ReadFigure(report, "Requests/sec:");
