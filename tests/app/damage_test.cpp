@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "drive/player.h"
+#include "drive/steps.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "game/hub/progress.h"
@@ -84,6 +85,18 @@ Progress ServerProgress(const fs::path& folder, const char* file = "server.db") 
     sqlite3_close(database);
     EXPECT_EQ(found.size(), 1U) << "bound accounts with a record";
     return found.empty() ? Progress{} : found.front();
+}
+
+/// How many accounts the server file holds, bound or not.
+int Accounts(const fs::path& folder) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2((folder / "server.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "SELECT count(*) FROM accounts", -1, &row, nullptr);
+    const int count = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int(row, 0) : -1;
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return count;
 }
 
 void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes) {
@@ -387,6 +400,64 @@ TEST(Game, AGameThatASharedServerCannotFindAgainIsToldOfAsLost) {
     drive::Player player(setup);
     EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("could not be brought back")));
     EXPECT_EQ(player.Save().Achievement_Played, 0);
+}
+
+// A record that the server brings back is told of, whatever was wrong with the device's, and the
+// server finds the account again without making another.
+TEST(Game, ARecordBroughtBackIsToldOfAndCostsTheServerNoAccount) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } damages[] = {
+        {"a record that is no JSON",
+         [](const fs::path& at) {
+             engine::Settings settings(at / "settings.db");
+             ASSERT_TRUE(settings.SetString("Brisvane", "{\"gameData\": {"));
+         }},
+        {"the store emptied", [](const fs::path& at) { Empty(at / "settings.db"); }},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const engine::TemporaryFolder temporary;
+        drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+        setup.configuration.host.playerName = "Ann Lee";
+        Progress before;
+        {
+            drive::Player player(setup);
+            StartToMenu(player);
+            ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            CoinUpdate(player.Hub(), 1234, game::Save::Yes);
+            before = Progress::Of(player.Save());
+        }
+        damage.make(setup.dataFolder);
+        for (int start = 0; start < 2; ++start) {
+            drive::Player player(setup);
+            const std::vector<std::string> told = StartToMenu(player);
+            if (start == 0) {
+                EXPECT_THAT(told, ElementsAre(HasSubstr("brought back from the server")));
+            } else {
+                EXPECT_THAT(told, IsEmpty());
+            }
+            EXPECT_EQ(Progress::Of(player.Save()), before);
+        }
+        EXPECT_EQ(Accounts(setup.dataFolder), 1);
+        EXPECT_EQ(ServerProgress(setup.dataFolder), before);
+    }
+}
+
+// The script's and the player's way to the menu is the back key, which must close the start's box.
+TEST(Game, TheBoxOfAMendedStartClosesWithTheBackKey) {
+    const engine::TemporaryFolder temporary;
+    const drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+    }
+    Empty(setup.dataFolder / "settings.db");
+    drive::Player player(setup);
+    player.WaitForBox();
+    EXPECT_TRUE(player.Shows("brought back"));
+    drive::ReachMenu(player);
 }
 
 }  // namespace

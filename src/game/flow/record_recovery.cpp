@@ -88,7 +88,8 @@ bool SettleUnreadableGame(GameManager& hub, bool readable, const std::string& te
 
 void TellOfDamage(GameManager& hub, bool hasGame) {
     const GameConfig& found = hub.Config();
-    const bool keptAside = hub.gameKeptAside || hub.GetEngine().GetSettings().SetAsideFile();
+    const bool keptAside =
+        hub.gameKeptAside || hub.Backend().RecordSetAside() || hub.GetEngine().GetSettings().SetAsideFile();
     const bool lost = found.settingsLost || found.identityLost;
     if (hasGame && (keptAside || lost || hub.gameFromServer))
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVERESTORED"));

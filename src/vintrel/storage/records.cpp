@@ -122,6 +122,7 @@ void Records::loadFile() {
         if (const Table stored(text, runtime_); stored.IsValid()) {
             gameFile_.toObject(stored);
         } else if (KeepCopy(text)) {
+            recordSetAside_ = true;
             saveFile();
         }
     }

@@ -62,6 +62,8 @@ public:
     /// The backend of this installation alone had lost the record's account on starting, so the record's
     /// game is newer than whatever that backend holds.
     bool AccountLost() const { return accountLost_; }
+    /// The stored record could not be read at all, and was kept aside as a copy in its place.
+    bool RecordSetAside() const { return recordSetAside_; }
 
     // For the client's own subjects.
 
@@ -96,6 +98,7 @@ private:
     std::optional<std::string> userName_;
     bool mustRefillBackend_ = false;
     bool accountLost_ = false;
+    bool recordSetAside_ = false;
 };
 
 }  // namespace vintrel
