@@ -16,8 +16,10 @@ Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
                                        .ownBackendKnows = backend_.OwnServerKnows()});
 
     // The embedded server serves this installation alone, so its one bound account is the one that an
-    // installation without ids had.
-    const bool accountTakenUp = host_.IdentityMadeAnew() && backend_.TakeUpSoleAccount(host_.PlayerId());
+    // installation without ids had, or one whose only ids came from another installation's file. Ids that
+    // the server knows keep their own account.
+    const bool newIds = host_.IdentityMadeAnew() || host_.FoundIdentityAgain();
+    const bool accountTakenUp = newIds && backend_.TakeUpSoleAccount(host_.PlayerId());
 
     game::GameConfig config = configuration.game;
     config.projectHashKey = backend_.HashKey();

@@ -153,18 +153,25 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
         {"id file damaged", damageIdFile, ""},
         {"id file deleted", [](const fs::path& at) { fs::remove(at / "installation.json"); }, ""},
         {"game data unreadable", [](const fs::path& at) { MakeGameDataUnreadable(at); },
-         "brought back from the server"},
+         "it was brought back from the server"},
         {"store emptied", [](const fs::path& at) { Empty(at / "settings.db"); },
-         "brought back from the server"},
+         "it was brought back from the server"},
         {"store header zeroed",
          [](const fs::path& at) { Overwrite(at / "settings.db", 0, std::string(100, '\0')); },
-         "brought back from the server", "settings.db"},
+         "it was brought back from the server", "settings.db"},
         {"store and id file lost",
          [&](const fs::path& at) {
              Empty(at / "settings.db");
              damageIdFile(at);
          },
-         "brought back from the server"},
+         "it was brought back from the server"},
+        {"store lost beside another installation's id file",
+         [](const fs::path& at) {
+             Empty(at / "settings.db");
+             std::ofstream(at / "installation.json")
+                 << R"({"host.deviceId": "another device", "host.playerId": "another player"})";
+         },
+         "it was brought back from the server"},
         {"server file damaged",
          [](const fs::path& at) {
              Overwrite(at / "server.db", 4096, std::string(8192, 'Z'));
@@ -377,7 +384,8 @@ TEST(Game, ANewGameInPlaceOfAnUnreadableOneWaitsForTheServersCopy) {
     const auto [told, begun] = play(2, serverReturns);
     EXPECT_THAT(told, ElementsAre(HasSubstr("a new one begins")));
     ASSERT_LT(begun, earned);
-    EXPECT_THAT(play(0, nothing), Pair(ElementsAre(HasSubstr("brought back from the server")), earned));
+    EXPECT_THAT(play(0, nothing),
+                Pair(ElementsAre(HasSubstr("it was brought back from the server")), earned));
 }
 
 // A shared server serves many installations, so one that has lost its ids begins anew, and no copy
@@ -434,7 +442,7 @@ TEST(Game, ARecordBroughtBackIsToldOfAndCostsTheServerNoAccount) {
             drive::Player player(setup);
             const std::vector<std::string> told = StartToMenu(player);
             if (start == 0) {
-                EXPECT_THAT(told, ElementsAre(HasSubstr("brought back from the server")));
+                EXPECT_THAT(told, ElementsAre(HasSubstr("it was brought back from the server")));
             } else {
                 EXPECT_THAT(told, IsEmpty());
             }
