@@ -135,21 +135,57 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     drive::PlayerSetup setup{.dataFolder = folder};
     setup.configuration.host.playerName = "Ann Lee";
     Progress before;
+    const fs::path backup = folder / "backup";
     {
         drive::Player player(setup);
         player.WaitFor(CurrentScene::Menu);
-        for (int game = 0; game < 3; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        for (int game = 0; game < 2; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        player.Hub().SaveGame();
+    }
+    // A backup as the player makes one, with the game closed.
+    fs::create_directory(backup);
+    for (const char* file : {"settings.db", "installation.json"}) fs::copy_file(folder / file, backup / file);
+    {
+        drive::Player player(setup);
+        player.WaitFor(CurrentScene::Menu);
+        ReportProgress(player.Hub(), game::Achievement::Played, 1);
         CoinUpdate(player.Hub(), 1234, game::Save::Yes);
         before = Progress::Of(player.Save());
     }
     ASSERT_EQ(before.played, 3);
     ASSERT_EQ(ServerProgress(folder), before);
 
+    // The journal of another installation's store, taken while that game ran.
+    const engine::TemporaryFolder elsewhere;
+    const fs::path otherJournal = folder / "other-wal";
+    {
+        drive::PlayerSetup other{.dataFolder = elsewhere.Path()};
+        other.configuration.host.playerName = "Bo Chen";
+        drive::Player player(other);
+        player.WaitFor(CurrentScene::Menu);
+        for (int game = 0; game < 5; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        CoinUpdate(player.Hub(), 99, game::Save::Yes);
+        fs::copy_file(elsewhere.Path() / "settings.db-wal", otherJournal);
+    }
+
     // The ids that an id file brings back must have been written again after it was lost.
     const auto damageIdFile = [](const fs::path& at) {
         std::ofstream(at / "installation.json") << "{\"host.";
     };
     const Damage damages[] = {
+        {"an older backup put back",
+         [&](const fs::path& at) {
+             for (const char* journal : {"settings.db-wal", "settings.db-shm"}) fs::remove(at / journal);
+             for (const char* file : {"settings.db", "installation.json"})
+                 fs::copy_file(backup / file, at / file, fs::copy_options::overwrite_existing);
+         },
+         "older than\nthe server's copy"},
+        {"another store's journal beside the store",
+         [&](const fs::path& at) {
+             fs::remove(at / "settings.db-shm");
+             fs::copy_file(otherJournal, at / "settings.db-wal", fs::copy_options::overwrite_existing);
+         },
+         "another installation"},
         {"id file damaged", damageIdFile, ""},
         {"id file deleted", [](const fs::path& at) { fs::remove(at / "installation.json"); }, ""},
         {"game data unreadable", [](const fs::path& at) { MakeGameDataUnreadable(at); },

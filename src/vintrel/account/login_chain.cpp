@@ -78,7 +78,7 @@ void LoginChain::FetchServerGame(OnServerGame onFetched, CallbackOnFailed onFail
         if (const Table record(answer.payload.toString("data"), runtime_); record.IsValid())
             server.toObjectFromNet(record);
         pack.callSuccess();
-        onFetched(server.gameData, server.gameDataVersion);
+        onFetched(server);
     });
 }
 
