@@ -8,6 +8,7 @@
 
 #include "drive/player.h"
 #include "drive/steps.h"
+#include "engine/core/errors.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "game/hub/progress.h"
@@ -444,6 +445,98 @@ TEST(Game, AGameThatASharedServerCannotFindAgainIsToldOfAsLost) {
     drive::Player player(setup);
     EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("could not be brought back")));
     EXPECT_EQ(player.Save().Achievement_Played, 0);
+}
+
+// An upload that failed, as on a full disk, leaves the server's copy older than the device's.
+TEST(Game, ADeviceCopyNewerThanTheServersGoesUpAtTheStart) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+    setup.configuration.host.playerName = "Ann Lee";
+    const auto play = [&setup](int games) {
+        drive::Player player(setup);
+        EXPECT_THAT(StartToMenu(player), IsEmpty());
+        for (int game = 0; game < games; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        CoinUpdate(player.Hub(), 1234, game::Save::Yes);
+        return Progress::Of(player.Save());
+    };
+    play(1);
+    const fs::path older = temporary.Path() / "older.db";
+    fs::copy_file(temporary.Path() / "server.db", older);
+    const Progress newest = play(2);
+    PutServerFile(setup.dataFolder, older);
+    ASSERT_NE(ServerProgress(setup.dataFolder), newest);
+    {
+        drive::Player player(setup);
+        EXPECT_THAT(StartToMenu(player), IsEmpty());
+        EXPECT_EQ(Progress::Of(player.Save()), newest);
+    }
+    EXPECT_EQ(ServerProgress(setup.dataFolder), newest);
+}
+
+// A start that cannot ask the server has not weighed the copies, so it uploads nothing all its run.
+TEST(Game, AnOlderCopyStartedWithoutTheServerIsNeverUploadedOverTheNewer) {
+    const engine::TemporaryFolder folder;
+    constexpr const char* kHashKey = "a key for tests";
+    const server::Options options{.database = folder.Path() / "shared.db", .hashKey = kHashKey};
+    std::optional<server::Server> shared(options);
+    const int port = shared->Port();
+    const drive::PlayerSetup setup{{.backendUrl = shared->Url(), .game = {.projectHashKey = kHashKey}},
+                                   folder.Path() / "game"};
+    const auto play = [&setup](int games, const std::function<void(drive::Player&)>& during) {
+        drive::Player player(setup);
+        const std::vector<std::string> told = StartToMenu(player);
+        during(player);
+        for (int game = 0; game < games; ++game) {
+            ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            player.Hub().SaveGame();
+        }
+        return std::pair(told, Progress::Of(player.Save()));
+    };
+    const auto nothing = [](drive::Player&) {};
+    play(1, nothing);
+    const fs::path backup = folder.Path() / "backup";
+    fs::create_directory(backup);
+    for (const char* file : {"settings.db", "installation.json"})
+        fs::copy_file(setup.dataFolder / file, backup / file);
+    const Progress newest = play(10, nothing).second;
+    fs::copy_file(backup / "settings.db", setup.dataFolder / "settings.db",
+                  fs::copy_options::overwrite_existing);
+
+    shared.reset();
+    const auto serverReturns = [&](drive::Player& player) {
+        shared.emplace(options, server::Listener{.port = port});
+        player.WaitUntil("the server within reach", [&] { return player.Hub().Backend().HasNetwork(); });
+    };
+    EXPECT_THAT(play(1, serverReturns).first, IsEmpty());
+    EXPECT_EQ(ServerProgress(folder.Path(), "shared.db"), newest);
+    drive::Player player(setup);
+    EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("older than\nthe server's copy")));
+    EXPECT_EQ(Progress::Of(player.Save()), newest);
+}
+
+// A cleaner or a sync tool may delete any file of the folder while the game runs.
+TEST(Game, ASecondGameIsRefusedWhileTheFirstRunsThoughItsFilesAreDeleted) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+    setup.configuration.host.playerName = "Ann Lee";
+    Progress newest;
+    {
+        drive::Player first(setup);
+        StartToMenu(first);
+        for (const char* file : {"lock", "settings.db-shm", "server.db-shm"})
+            fs::remove(setup.dataFolder / file);
+        EXPECT_THROW(drive::Player{setup}, engine::StartUpError);
+        ReportProgress(first.Hub(), game::Achievement::Played, 1);
+        CoinUpdate(first.Hub(), 1234, game::Save::Yes);
+        newest = Progress::Of(first.Save());
+    }
+    for (int start = 0; start < 2; ++start) {
+        drive::Player player(setup);
+        EXPECT_THAT(StartToMenu(player), IsEmpty());
+        EXPECT_EQ(Progress::Of(player.Save()), newest);
+    }
+    EXPECT_EQ(StoredProgress(setup.dataFolder), newest);
+    EXPECT_EQ(ServerProgress(setup.dataFolder), newest);
 }
 
 // A record that the server brings back is told of, whatever was wrong with the device's, and the
