@@ -65,9 +65,8 @@ void ChestManager::OpenChest(Kind kind) {
     if (!hub_.Backend().HasNetwork()) return ReportFailure();
 
     const char* type = kind == kVip ? vintrel::Rewards::MEMBER_VIP : vintrel::Rewards::MEMBER_NORMAL;
-    const Grant grant = ChestGrant(kind == kVip);
-    afterUnheard_ = !hub_.grants.LeftOvers(grant).empty();
-    const NoteKey note = hub_.grants.Expect(grant, {{kChestType, type}, {kRewardCoins, Coins(kind)}});
+    const NoteKey note =
+        hub_.grants.Expect(ChestGrant(kind == kVip), {{kChestType, type}, {kRewardCoins, Coins(kind)}});
     requested_.emplace(kind, note);
     hub_.LoadingAnimation(true);
     hub_.Gamble().GambleTreasureOpen({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()}, type,
@@ -85,10 +84,10 @@ void ChestManager::OnSuccess(bool isSuccess) {
         hub_.sounds.Play(Effect::Reward);
         chests_[kind].Open(Coins(kind));
     } else {
-        // A chest that the answer says is cooling was refused, unless an earlier request whose answer
-        // never came opened it; without an answer it may have been opened. The page's query tells which
-        // when the player comes back.
-        if (Cooldown(kind) > 0 && !afterUnheard_) {
+        // A chest that the answer says is cooling was refused: the page's query, which settled every
+        // request of earlier visits, found it ready. Without an answer it may have been opened, which the
+        // page's query tells when the player comes back.
+        if (Cooldown(kind) > 0) {
             hub_.grants.Forget(note);
         } else {
             hub_.grants.Unheard(note);

@@ -34,8 +34,6 @@ private:
     /// The chest of the request in flight, and its expectation. The answer does not name the chest, so
     /// only one may be out.
     std::optional<std::pair<Kind, NoteKey>> requested_;
-    /// An earlier request for that chest went unanswered, and the backend may have granted that one.
-    bool afterUnheard_ = false;
     /// Seconds for which the page has shown an open chest with nothing else going on.
     float timer_ = 0;
 };
