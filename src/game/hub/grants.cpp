@@ -67,7 +67,7 @@ NoteKey Grants::Expect(Grant grant, nlohmann::json details) {
         return key;
     }
     // The backend may have granted the earlier rename, whose answer never came, rather than this one.
-    const NoteKey key = KeyOf(grant);
+    NoteKey key = KeyOf(grant);
     const nlohmann::json* earlier = LeftOver(key);
     details[kSentAt] = earlier ? FieldOf(*earlier, kSentAt, hub_.Now()) : hub_.Now();
     leftOver_.erase(key);

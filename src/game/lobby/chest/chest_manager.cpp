@@ -77,7 +77,8 @@ void ChestManager::OnSuccess(bool isSuccess) {
     const auto request = std::exchange(requested_, std::nullopt);
     if (!request) return;
 
-    const auto& [kind, note] = *request;
+    const Kind kind = request->first;
+    const NoteKey& note = request->second;
     hub_.LoadingAnimation(false);
     if (isSuccess) {
         hub_.grants.Settle(note, [&] { CoinUpdate(hub_, Coins(kind), Save::Yes); });
