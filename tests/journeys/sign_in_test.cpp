@@ -93,6 +93,15 @@ TEST_F(SignInJourney, AMissedDayStartsTheWeekAgain) {
     EXPECT_EQ(player.Save().Currency, 80'000);
 }
 
+TEST_F(SignInJourney, ASignInMadeWithTheClockAYearAheadDoesNotLockTheGiftOnceItIsPutRight) {
+    const double year = 365.0 * record::kSecondsPerDay;
+    player.Clock().Advance(year);
+    SignIn(1);
+    player.Clock().Advance(-year);
+    SignIn(1);
+    EXPECT_EQ(AfterRestart().Diamond, 10);
+}
+
 // Yesterday's day 1 was signed, and today's day 2 is left open until past midnight, which misses it.
 TEST_F(SignInJourney, ABoardOpenAtMidnightPaysTheDayThatTheServerSignsAndShowsTheNewDay) {
     for (const bool tapAtOnce : {true, false}) {

@@ -27,9 +27,9 @@ using NoteKey = std::string;
 /// been acted on. The backend may grant something to a game that is closed before it hears so; the next
 /// start finds the expectation, learns from the backend what it holds, and pays or forgets it.
 ///
-/// Each request of a chest or a sign-in has an expectation of its own, which stands until it is settled,
-/// so two requests whose answers were both lost are both paid when both were granted. A rename has one,
-/// which a later rename's takes the place of.
+/// Each request of a chest or a sign-in has an expectation of its own, which stands until the backend's
+/// word on that request settles it; a later request's takes nothing from it. A rename has one, which a
+/// later rename's takes the place of.
 ///
 /// A payment and the end of its expectation are written as one, so a kill at any moment leaves either
 /// both or neither, and nothing is paid twice.

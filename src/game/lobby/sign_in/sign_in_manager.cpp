@@ -131,11 +131,9 @@ void SignInManager::OnSignInSuccess(bool isSuccess) {
 
 void SignInManager::OnDayTurned(bool isSuccess) {
     askingDay_ = false;
-    if (!isSuccess) {
-        // Asked again once another day has begun.
-        shownDay_ = record::LocalMidnight(hub_.Now());
-        return;
-    }
+    // Asked again once another day has begun, whatever the answer.
+    shownDay_ = record::LocalMidnight(hub_.Now());
+    if (!isSuccess) return;
     hub_.signInDay = hub_.Gamble().SignInContinuous();
     hub_.isSignedInToday = hub_.Gamble().IsSignInToday();
     if (!requested_ && hub_.IsAt(CurrentScene::SignIn, State::Listening)) Draw();

@@ -16,7 +16,6 @@ public:
 
     void Initialization() override;
     void Close() override;
-
     void UpdateInformation() override;
 
 private:
