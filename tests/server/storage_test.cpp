@@ -6,6 +6,7 @@
 #include "server/storage/accounts.h"
 #include "server/storage/database.h"
 #include "server/storage/leaderboards.h"
+#include "server/storage/schema.h"
 #include "server/storage/standings.h"
 
 namespace server {
@@ -35,6 +36,28 @@ TEST(Database, ThePageCacheHoldsTheWholeFileAsItGrows) {
     Database db(folder.path / "backend.db");
     EXPECT_GT(db.Integer("PRAGMA page_count"), 2000);
     EXPECT_TRUE(CacheHoldsTheFile(db));
+}
+
+TEST(Database, AFileOfTheFirstVersionKeepsItsRowsAndGainsTheRequestIds) {
+    const TemporaryFolder folder;
+    {
+        Database db(folder.path / "backend.db");
+        Transaction transaction(db);
+        const Uid uid = CreateAccount(db);
+        db.Run("ALTER TABLE sign_ins DROP COLUMN request");
+        db.Run("ALTER TABLE timers DROP COLUMN request");
+        db.Run("INSERT INTO sign_ins VALUES (?, 20000, 3)", {uid});
+        db.Run("INSERT INTO timers VALUES (?, 'chest/normal', 100, 1800)", {uid});
+        db.Run("PRAGMA user_version = 1");
+        transaction.Commit();
+    }
+    Database db(folder.path / "backend.db");
+    EXPECT_EQ(db.Integer("PRAGMA user_version"), kSchemaVersion);
+    EXPECT_EQ(db.Row("SELECT * FROM sign_ins"),
+              (json{{"uid", 1}, {"day", 20000}, {"cycle_day", 3}, {"request", ""}}));
+    EXPECT_EQ(
+        db.Row("SELECT * FROM timers"),
+        (json{{"uid", 1}, {"name", "chest/normal"}, {"ends_at", 100}, {"length", 1800}, {"request", ""}}));
 }
 
 TEST(Leaderboards, ARankBelowTheListForgetsAChangeThatWasUndone) {

@@ -113,6 +113,9 @@ void Database::PrepareTables() {
         RunScript(kSchema);
         RunScript(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
     }
+    for (auto version = Integer("PRAGMA user_version").value_or(0); version > 0 && version < kSchemaVersion;
+         ++version)
+        RunScript(fmt::format("{} PRAGMA user_version = {};", kUpgrades[version - 1], version + 1).c_str());
     if (Integer("PRAGMA user_version") != kSchemaVersion)
         throw std::runtime_error("it belongs to another program or version");
     transaction.Commit();
