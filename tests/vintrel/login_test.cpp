@@ -107,6 +107,7 @@ TEST(Login, ABindThatTimesOutIsMadeByTheRetry) {
 
 TEST(Login, FollowsEachTurnOfTheChain) {
     const std::string noAccount = R"({"result": true, "payload": {"has_account": false}})";
+    const std::string noToken = R"({"result": true, "payload": {"token": []}})";
     const auto refusal = [](const std::string& text) {
         return R"({"result": false, "err_code": ")" + text + "\"}";
     };
@@ -125,7 +126,9 @@ TEST(Login, FollowsEachTurnOfTheChain) {
         {{{"user_load", refusal("common_5")}}, false, false, false, true},
         {{{"user_load", record("platform-secret-1")}}, true, true, true, false},
         {{{"user_load", record("somebody-else")}}, true, false, true, true},
-        {{{"user_register", R"({"result": true, "payload": {"token": []}})"}}, false, false, false, false},
+        // An account that the server finds again needs no registration.
+        {{{"user_register", noToken}}, true, true, true, false},
+        {{{"user_is_exists", noAccount}, {"user_register", noToken}}, false, false, false, false},
     };
     Gateway gateway;
     Device owner(gateway.Url());

@@ -78,7 +78,7 @@ void LoginChain::FetchServerGame(OnServerGame onFetched, CallbackOnFailed onFail
         if (const Table record(answer.payload.toString("data"), runtime_); record.IsValid())
             server.toObjectFromNet(record);
         pack.callSuccess();
-        onFetched(server.gameData, server.gameDataVersion);
+        onFetched(server);
     });
 }
 
@@ -170,7 +170,12 @@ void LoginChain::OnExistenceAnswer(const ListenPack& pack, const Answer& answer)
 }
 
 void LoginChain::connectBindTokenAndID(const ListenPack& pack) {
-    SendGameID(action::kUserBind, pack, &LoginChain::OnBindAnswer);
+    // Only an account can be bound, so a record without one registers now.
+    if (!records_.GameFile().gameToken.empty())
+        return SendGameID(action::kUserBind, pack, &LoginChain::OnBindAnswer);
+    const ListenPack bind([this, pack] { SendGameID(action::kUserBind, pack, &LoginChain::OnBindAnswer); },
+                          [pack](ErrorCode code) { pack.callFailed(code); });
+    connectRegisterToken(bind);
 }
 
 void LoginChain::OnBindAnswer(const ListenPack& pack, const Answer& answer) {

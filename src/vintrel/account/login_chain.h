@@ -36,9 +36,9 @@ public:
     /// Signs out and starts a new record. The old one stays when no copy of it can be kept.
     void LogoutAndUnbind();
 
-    /// The game data that the server keeps for the bound account, with its version; empty when it
-    /// keeps none.
-    using OnServerGame = std::function<void(const std::string& gameData, int gameDataVersion)>;
+    /// The server's record of the bound account, of which only the game, its version and its count of
+    /// saves are of use; the game is empty when the server keeps none.
+    using OnServerGame = std::function<void(const FileData& copy)>;
     /// Asks the server for its copy of the game, and changes nothing. Fails when the record is not
     /// bound, and when the server gives no sure answer.
     void FetchServerGame(OnServerGame onFetched, CallbackOnFailed onFailed);
