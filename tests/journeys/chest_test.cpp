@@ -131,11 +131,7 @@ TEST_F(ChestJourney, ARequestThatNeverLeftIsPaidNeitherForAClockSetBackNorForAno
     const auto sendUnheard = [&] {
         player.Clock().Advance(40 * 60);
         OpenPage();
-        BadLine line(player, 1);
-        line.Connect();
-        line.trouble = Trouble::Gone;
-        TapAtOnce("Chest_Close");
-        line.Disconnect();
+        TapUnsent("Chest_Close");
     };
 
     sendUnheard();
@@ -151,11 +147,7 @@ TEST_F(ChestJourney, ARequestThatNeverLeftIsPaidNeitherForAClockSetBackNorForAno
 
 TEST_F(ChestJourney, ARequestThatNeverReachedTheServerPaysNothingAndTheChestStaysReady) {
     OpenPage();
-    BadLine line(player, 1);
-    line.Connect();
-    line.trouble = Trouble::Gone;
-    TapAtOnce("Chest_Close");
-    line.Disconnect();
+    TapUnsent("Chest_Close");
     EXPECT_EQ(AfterRestart().Currency, 30'000);
 
     OpenPage();

@@ -130,11 +130,7 @@ TEST_F(SignInJourney, ABoardOpenAtMidnightPaysTheDayThatTheServerSignsAndShowsTh
 // The other installation of the same account, on a shared server, signs after this one's request failed.
 TEST_F(SignInJourney, AnotherDevicesSignInDoesNotPayARequestThatNeverLeft) {
     OpenBoard();
-    BadLine line(player, 1);
-    line.Connect();
-    line.trouble = Trouble::Gone;
-    TapAtOnce("btn_On");
-    line.Disconnect();
+    TapUnsent("btn_On");
     player.Hub().Gamble().GambleSignIn({});
     EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
     EXPECT_EQ(AfterRestart().Diamond, 0);
@@ -198,11 +194,7 @@ TEST_F(SignInJourney, ASignInWhoseAnswerNeverCameIsPaidWhenTheBoardAsksAgain) {
 
 TEST_F(SignInJourney, ASignInThatNeverReachedTheServerPaysNothingAndTodayStaysOpen) {
     OpenBoard();
-    BadLine line(player, 1);
-    line.Connect();
-    line.trouble = Trouble::Gone;
-    TapAtOnce("btn_On");
-    line.Disconnect();
+    TapUnsent("btn_On");
     EXPECT_EQ(AfterRestart().Diamond, 0);
     SignIn(1);
     EXPECT_EQ(AfterRestart().Diamond, 5);
