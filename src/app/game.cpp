@@ -10,20 +10,28 @@ Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
     : engine_(setup),
       backend_(configuration, engine_),
       host_(engine_, {configuration.host, backend_.IsEmbedded() ? "" : backend_.Url(), backend_.HashKey()}) {
-    vintrel::Vintrel::Create(engine_, {.host = &host_,
-                                       .baseAddress = backend_.Url(),
-                                       .backendName = backend_.Name(),
-                                       .ownBackendKnows = backend_.OwnServerKnows()});
+    vintrel::Vintrel& client =
+        vintrel::Vintrel::Create(engine_, {.host = &host_,
+                                           .baseAddress = backend_.Url(),
+                                           .backendName = backend_.Name(),
+                                           .ownBackendKnows = backend_.OwnServerKnows()});
+
+    // A store with another installation's ids holds that one's record too, which must not be taken for
+    // this one's, nor uploaded over its account.
+    const bool storeOfAnother = host_.IdentityOfAnotherStore() && client.SetRecordAside();
 
     // The embedded server serves this installation alone, so its one bound account is the one that an
-    // installation without ids had.
-    const bool accountTakenUp = host_.IdentityMadeAnew() && backend_.TakeUpSoleAccount(host_.PlayerId());
+    // installation without ids had, or one whose only ids came from another installation's file. Ids that
+    // the server knows keep their own account.
+    const bool newIds = host_.IdentityMadeAnew() || host_.FoundIdentityAgain() || storeOfAnother;
+    const bool accountTakenUp = newIds && backend_.TakeUpSoleAccount(host_.PlayerId());
 
     game::GameConfig config = configuration.game;
     config.projectHashKey = backend_.HashKey();
     config.settingsLost = host_.FoundIdentityAgain() || accountTakenUp;
     config.identityLost = host_.IdentityLost() && !accountTakenUp;
     config.serverSetAside = backend_.SetAsideFile().has_value();
+    config.storeOfAnother = storeOfAnother;
     hub_ = std::make_unique<game::GameManager>(engine_, std::move(config));
 }
 

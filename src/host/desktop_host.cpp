@@ -171,6 +171,10 @@ bool DesktopHost::FoundIdentityAgain() const {
     return services_->identity.FoundAgain();
 }
 
+bool DesktopHost::IdentityOfAnotherStore() const {
+    return services_->identity.OfAnotherStore();
+}
+
 bool DesktopHost::IdentityMadeAnew() const {
     return services_->identity.MadeAnew();
 }

@@ -33,6 +33,8 @@ public:
     bool IdentityMadeAnew() const;
     /// Both copies of who this installation is were found lost.
     bool IdentityLost() const;
+    /// The settings store said that this was another installation, and the ids' own file was believed.
+    bool IdentityOfAnotherStore() const;
     /// The secret by which this installation signs in.
     const std::string& PlayerId() const;
     /// Whether one of its panels is on screen or about to be.

@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include "drive/player.h"
+#include "drive/steps.h"
+#include "engine/core/errors.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "game/hub/progress.h"
@@ -86,6 +88,18 @@ Progress ServerProgress(const fs::path& folder, const char* file = "server.db") 
     return found.empty() ? Progress{} : found.front();
 }
 
+/// How many accounts the server file holds, bound or not.
+int Accounts(const fs::path& folder) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2((folder / "server.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "SELECT count(*) FROM accounts", -1, &row, nullptr);
+    const int count = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int(row, 0) : -1;
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return count;
+}
+
 void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes) {
     std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
     stream.seekp(at);
@@ -122,36 +136,79 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     drive::PlayerSetup setup{.dataFolder = folder};
     setup.configuration.host.playerName = "Ann Lee";
     Progress before;
+    const fs::path backup = folder / "backup";
     {
         drive::Player player(setup);
         player.WaitFor(CurrentScene::Menu);
-        for (int game = 0; game < 3; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        for (int game = 0; game < 2; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        player.Hub().SaveGame();
+    }
+    // A backup as the player makes one, with the game closed.
+    fs::create_directory(backup);
+    for (const char* file : {"settings.db", "installation.json"}) fs::copy_file(folder / file, backup / file);
+    {
+        drive::Player player(setup);
+        player.WaitFor(CurrentScene::Menu);
+        ReportProgress(player.Hub(), game::Achievement::Played, 1);
         CoinUpdate(player.Hub(), 1234, game::Save::Yes);
         before = Progress::Of(player.Save());
     }
     ASSERT_EQ(before.played, 3);
     ASSERT_EQ(ServerProgress(folder), before);
 
+    // The journal of another installation's store, taken while that game ran.
+    const engine::TemporaryFolder elsewhere;
+    const fs::path otherJournal = folder / "other-wal";
+    {
+        drive::PlayerSetup other{.dataFolder = elsewhere.Path()};
+        other.configuration.host.playerName = "Bo Chen";
+        drive::Player player(other);
+        player.WaitFor(CurrentScene::Menu);
+        for (int game = 0; game < 5; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        CoinUpdate(player.Hub(), 99, game::Save::Yes);
+        fs::copy_file(elsewhere.Path() / "settings.db-wal", otherJournal);
+    }
+
     // The ids that an id file brings back must have been written again after it was lost.
     const auto damageIdFile = [](const fs::path& at) {
         std::ofstream(at / "installation.json") << "{\"host.";
     };
     const Damage damages[] = {
+        {"an older backup put back",
+         [&](const fs::path& at) {
+             for (const char* journal : {"settings.db-wal", "settings.db-shm"}) fs::remove(at / journal);
+             for (const char* file : {"settings.db", "installation.json"})
+                 fs::copy_file(backup / file, at / file, fs::copy_options::overwrite_existing);
+         },
+         "older than\nthe server's copy"},
+        {"another store's journal beside the store",
+         [&](const fs::path& at) {
+             fs::remove(at / "settings.db-shm");
+             fs::copy_file(otherJournal, at / "settings.db-wal", fs::copy_options::overwrite_existing);
+         },
+         "another installation"},
         {"id file damaged", damageIdFile, ""},
         {"id file deleted", [](const fs::path& at) { fs::remove(at / "installation.json"); }, ""},
         {"game data unreadable", [](const fs::path& at) { MakeGameDataUnreadable(at); },
-         "brought back from the server"},
+         "it was brought back from the server"},
         {"store emptied", [](const fs::path& at) { Empty(at / "settings.db"); },
-         "brought back from the server"},
+         "it was brought back from the server"},
         {"store header zeroed",
          [](const fs::path& at) { Overwrite(at / "settings.db", 0, std::string(100, '\0')); },
-         "brought back from the server", "settings.db"},
+         "it was brought back from the server", "settings.db"},
         {"store and id file lost",
          [&](const fs::path& at) {
              Empty(at / "settings.db");
              damageIdFile(at);
          },
-         "brought back from the server"},
+         "it was brought back from the server"},
+        {"store lost beside another installation's id file",
+         [](const fs::path& at) {
+             Empty(at / "settings.db");
+             std::ofstream(at / "installation.json")
+                 << R"({"host.deviceId": "another device", "host.playerId": "another player"})";
+         },
+         "it was brought back from the server"},
         {"server file damaged",
          [](const fs::path& at) {
              Overwrite(at / "server.db", 4096, std::string(8192, 'Z'));
@@ -364,7 +421,8 @@ TEST(Game, ANewGameInPlaceOfAnUnreadableOneWaitsForTheServersCopy) {
     const auto [told, begun] = play(2, serverReturns);
     EXPECT_THAT(told, ElementsAre(HasSubstr("a new one begins")));
     ASSERT_LT(begun, earned);
-    EXPECT_THAT(play(0, nothing), Pair(ElementsAre(HasSubstr("brought back from the server")), earned));
+    EXPECT_THAT(play(0, nothing),
+                Pair(ElementsAre(HasSubstr("it was brought back from the server")), earned));
 }
 
 // A shared server serves many installations, so one that has lost its ids begins anew, and no copy
@@ -387,6 +445,156 @@ TEST(Game, AGameThatASharedServerCannotFindAgainIsToldOfAsLost) {
     drive::Player player(setup);
     EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("could not be brought back")));
     EXPECT_EQ(player.Save().Achievement_Played, 0);
+}
+
+// An upload that failed, as on a full disk, leaves the server's copy older than the device's.
+TEST(Game, ADeviceCopyNewerThanTheServersGoesUpAtTheStart) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+    setup.configuration.host.playerName = "Ann Lee";
+    const auto play = [&setup](int games) {
+        drive::Player player(setup);
+        EXPECT_THAT(StartToMenu(player), IsEmpty());
+        for (int game = 0; game < games; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        CoinUpdate(player.Hub(), 1234, game::Save::Yes);
+        return Progress::Of(player.Save());
+    };
+    play(1);
+    const fs::path older = temporary.Path() / "older.db";
+    fs::copy_file(temporary.Path() / "server.db", older);
+    const Progress newest = play(2);
+    PutServerFile(setup.dataFolder, older);
+    ASSERT_NE(ServerProgress(setup.dataFolder), newest);
+    {
+        drive::Player player(setup);
+        EXPECT_THAT(StartToMenu(player), IsEmpty());
+        EXPECT_EQ(Progress::Of(player.Save()), newest);
+    }
+    EXPECT_EQ(ServerProgress(setup.dataFolder), newest);
+}
+
+// A start that cannot ask the server has not weighed the copies, so it uploads nothing all its run.
+TEST(Game, AnOlderCopyStartedWithoutTheServerIsNeverUploadedOverTheNewer) {
+    const engine::TemporaryFolder folder;
+    constexpr const char* kHashKey = "a key for tests";
+    const server::Options options{.database = folder.Path() / "shared.db", .hashKey = kHashKey};
+    std::optional<server::Server> shared(options);
+    const int port = shared->Port();
+    const drive::PlayerSetup setup{{.backendUrl = shared->Url(), .game = {.projectHashKey = kHashKey}},
+                                   folder.Path() / "game"};
+    const auto play = [&setup](int games, const std::function<void(drive::Player&)>& during) {
+        drive::Player player(setup);
+        const std::vector<std::string> told = StartToMenu(player);
+        during(player);
+        for (int game = 0; game < games; ++game) {
+            ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            player.Hub().SaveGame();
+        }
+        return std::pair(told, Progress::Of(player.Save()));
+    };
+    const auto nothing = [](drive::Player&) {};
+    play(1, nothing);
+    const fs::path backup = folder.Path() / "backup";
+    fs::create_directory(backup);
+    for (const char* file : {"settings.db", "installation.json"})
+        fs::copy_file(setup.dataFolder / file, backup / file);
+    const Progress newest = play(10, nothing).second;
+    fs::copy_file(backup / "settings.db", setup.dataFolder / "settings.db",
+                  fs::copy_options::overwrite_existing);
+
+    shared.reset();
+    const auto serverReturns = [&](drive::Player& player) {
+        shared.emplace(options, server::Listener{.port = port});
+        player.WaitUntil("the server within reach", [&] { return player.Hub().Backend().HasNetwork(); });
+    };
+    EXPECT_THAT(play(1, serverReturns).first, IsEmpty());
+    EXPECT_EQ(ServerProgress(folder.Path(), "shared.db"), newest);
+    drive::Player player(setup);
+    EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("older than\nthe server's copy")));
+    EXPECT_EQ(Progress::Of(player.Save()), newest);
+}
+
+// A cleaner or a sync tool may delete any file of the folder while the game runs.
+TEST(Game, ASecondGameIsRefusedWhileTheFirstRunsThoughItsFilesAreDeleted) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+    setup.configuration.host.playerName = "Ann Lee";
+    Progress newest;
+    {
+        drive::Player first(setup);
+        StartToMenu(first);
+        for (const char* file : {"lock", "settings.db-shm", "server.db-shm"})
+            fs::remove(setup.dataFolder / file);
+        EXPECT_THROW(drive::Player{setup}, engine::StartUpError);
+        ReportProgress(first.Hub(), game::Achievement::Played, 1);
+        CoinUpdate(first.Hub(), 1234, game::Save::Yes);
+        newest = Progress::Of(first.Save());
+    }
+    for (int start = 0; start < 2; ++start) {
+        drive::Player player(setup);
+        EXPECT_THAT(StartToMenu(player), IsEmpty());
+        EXPECT_EQ(Progress::Of(player.Save()), newest);
+    }
+    EXPECT_EQ(StoredProgress(setup.dataFolder), newest);
+    EXPECT_EQ(ServerProgress(setup.dataFolder), newest);
+}
+
+// A record that the server brings back is told of, whatever was wrong with the device's, and the
+// server finds the account again without making another.
+TEST(Game, ARecordBroughtBackIsToldOfAndCostsTheServerNoAccount) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } damages[] = {
+        {"a record that is no JSON",
+         [](const fs::path& at) {
+             engine::Settings settings(at / "settings.db");
+             ASSERT_TRUE(settings.SetString("Brisvane", "{\"gameData\": {"));
+         }},
+        {"the store emptied", [](const fs::path& at) { Empty(at / "settings.db"); }},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const engine::TemporaryFolder temporary;
+        drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+        setup.configuration.host.playerName = "Ann Lee";
+        Progress before;
+        {
+            drive::Player player(setup);
+            StartToMenu(player);
+            ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            CoinUpdate(player.Hub(), 1234, game::Save::Yes);
+            before = Progress::Of(player.Save());
+        }
+        damage.make(setup.dataFolder);
+        for (int start = 0; start < 2; ++start) {
+            drive::Player player(setup);
+            const std::vector<std::string> told = StartToMenu(player);
+            if (start == 0) {
+                EXPECT_THAT(told, ElementsAre(HasSubstr("it was brought back from the server")));
+            } else {
+                EXPECT_THAT(told, IsEmpty());
+            }
+            EXPECT_EQ(Progress::Of(player.Save()), before);
+        }
+        EXPECT_EQ(Accounts(setup.dataFolder), 1);
+        EXPECT_EQ(ServerProgress(setup.dataFolder), before);
+    }
+}
+
+// The script's and the player's way to the menu is the back key, which must close the start's box.
+TEST(Game, TheBoxOfAMendedStartClosesWithTheBackKey) {
+    const engine::TemporaryFolder temporary;
+    const drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+    }
+    Empty(setup.dataFolder / "settings.db");
+    drive::Player player(setup);
+    player.WaitForBox();
+    EXPECT_TRUE(player.Shows("brought back"));
+    drive::ReachMenu(player);
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ TEST(Folders, ASecondGameIsRefusedUntilTheFirstEnds) {
         const FolderLock first(folders);
         EXPECT_EQ(fs::status(folders.data).permissions(), fs::perms::owner_all);
         EXPECT_THAT([&] { FolderLock{folders}; }, ThrowsMessage<StartUpError>(HasSubstr("already running")));
+        // A cleaner may empty the folder under a running game.
+        for (const auto& entry : fs::directory_iterator(folders.data)) fs::remove_all(entry.path());
+        EXPECT_THAT([&] { FolderLock{folders}; }, ThrowsMessage<StartUpError>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(FolderLock{folders});
     EXPECT_THROW(FolderLock{Folders::Under("/dev/null/game")}, StartUpError);

@@ -101,44 +101,53 @@ TEST_F(ChestJourney, AnOpeningIsPaidOnceHoweverLateTheNextStart) {
     }
 }
 
-TEST_F(ChestJourney, EachChestOnItsWayIsPaid) {
-    player.Hub().isVIP = true;
+// Without the server's timers the page would offer the chest as ready; a request then sent must not take
+// the place of the first, which the server also granted.
+TEST_F(ChestJourney, AFailedQueryOpensNoChestAndEachOpeningOnItsWayIsPaid) {
     BadLine line(player, 1);
     OpenUnheard(line);
     player.WaitFor(CurrentScene::Menu);
+    player.Clock().Advance(30 * 60);
 
-    // The page opens even when the backend cannot tell it of the chests.
     line.trouble = Trouble::Gone;
-    OpenPage();
+    player.Tap("btn_menu_ChestPage");
+    Answer("cannot be opened");
     line.Disconnect();
-    player.Tap("Chest_Close_VIP");
     player.WaitFor(CurrentScene::Menu);
-    const double vipCoins = Gamble().TreasureRewardVIP();
-    EXPECT_EQ(Coins(), 30'000 + vipCoins);
-    EXPECT_EQ(AfterRestart().Currency, 43'000 + vipCoins);
+    EXPECT_EQ(Coins(), 30'000);
+
+    OpenPage();
+    EXPECT_EQ(Coins(), 43'000);
+    player.Tap("Chest_Close");
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(AfterRestart().Currency, 57'300);
 }
 
-TEST_F(ChestJourney, AChestOnItsWayIsPaidWhenItsNextOpeningIsRefused) {
-    BadLine line(player, 1);
-    OpenUnheard(line);
-    player.WaitFor(CurrentScene::Menu);
-
-    line.trouble = Trouble::Gone;
+// The chest cools, and an opening came after the request went, but neither is this request's doing.
+TEST_F(ChestJourney, ARequestThatNeverLeftIsPaidNeitherForAClockSetBackNorForAnotherDevicesOpening) {
     OpenPage();
-    line.Disconnect();
     player.Tap("Chest_Close");
-    Answer("be opened");
-    EXPECT_EQ(AfterRestart().Currency, 43'000);
-    EXPECT_EQ(AfterRestart().Currency, 43'000);
+    player.WaitFor(CurrentScene::Menu);
+    const auto sendUnheard = [&] {
+        player.Clock().Advance(40 * 60);
+        OpenPage();
+        TapUnsent("Chest_Close");
+    };
+
+    sendUnheard();
+    player.Clock().Advance(-30 * 60);
+    EXPECT_EQ(AfterRestart().Currency, 43'000) << "with the clock set back into the last opening's cooldown";
+
+    sendUnheard();
+    // The other installation of the same account, on a shared server.
+    Gamble().GambleTreasureOpen({}, "normal");
+    EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
+    EXPECT_EQ(AfterRestart().Currency, 43'000) << "with another device's opening";
 }
 
 TEST_F(ChestJourney, ARequestThatNeverReachedTheServerPaysNothingAndTheChestStaysReady) {
     OpenPage();
-    BadLine line(player, 1);
-    line.Connect();
-    line.trouble = Trouble::Gone;
-    TapAtOnce("Chest_Close");
-    line.Disconnect();
+    TapUnsent("Chest_Close");
     EXPECT_EQ(AfterRestart().Currency, 30'000);
 
     OpenPage();

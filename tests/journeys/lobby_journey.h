@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "drive/monkey/bad_line.h"
 #include "drive/player.h"
 #include "drive/steps.h"
 #include "engine/net/web.h"
@@ -46,6 +47,15 @@ protected:
     void TapAtOnce(std::string_view path) const {
         engine::Object& button = *FindActive(player.Engine(), path).at(0);
         player.Hub().routes.FindButton(button.Name()).action(button);
+    }
+
+    /// The same, while no connection can be made, so that the request never reaches the server.
+    void TapUnsent(std::string_view path) {
+        BadLine line(player, 1);
+        line.Connect();
+        line.trouble = Trouble::Gone;
+        TapAtOnce(path);
+        line.Disconnect();
     }
 
     Player player;

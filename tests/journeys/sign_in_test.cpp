@@ -22,6 +22,11 @@ protected:
     }
 
     void Sleep(int days) { player.Clock().Advance(static_cast<double>(days * record::kSecondsPerDay)); }
+
+    void MoveTo(double moment) {
+        const std::chrono::duration<double> now = player.Clock().Now().time_since_epoch();
+        player.Clock().Advance(moment - now.count());
+    }
 };
 
 TEST_F(SignInJourney, SevenDaysPayTheirRewards) {
@@ -67,15 +72,11 @@ TEST_F(SignInJourney, ADayThatTurnsWhileTheGameIsOpenHasItsOwnSignIn) {
 // The server's waiting time is in whole seconds from its answer, so it may end a little after midnight.
 TEST_F(SignInJourney, MidnightOpensTodaysSignInWhateverTheWaitingTimeSays) {
     const record::Timestamp midnight = record::LocalMidnight(player.Hub().Now(), 1);
-    const auto moveTo = [&](double moment) {
-        const std::chrono::duration<double> now = player.Clock().Now().time_since_epoch();
-        player.Clock().Advance(moment - now.count());
-    };
     OpenBoard();
-    moveTo(static_cast<double>(midnight) - 600.5);
+    MoveTo(static_cast<double>(midnight) - 600.5);
     TapAtOnce("1/btn_On");
     player.WaitFor(CurrentScene::Menu);
-    moveTo(static_cast<double>(midnight) + 0.01);
+    MoveTo(static_cast<double>(midnight) + 0.01);
     player.Wait(0.1F);
     const auto badge = FindActive(player.Engine(), "btn_menu_QuestPage/Badge/Number");
     ASSERT_EQ(badge.size(), 1U);
@@ -90,6 +91,49 @@ TEST_F(SignInJourney, AMissedDayStartsTheWeekAgain) {
     SignIn(1);
     EXPECT_EQ(AfterRestart().Diamond, 10);
     EXPECT_EQ(player.Save().Currency, 80'000);
+}
+
+TEST_F(SignInJourney, ASignInMadeWithTheClockAYearAheadDoesNotLockTheGiftOnceItIsPutRight) {
+    const double year = 365.0 * record::kSecondsPerDay;
+    player.Clock().Advance(year);
+    SignIn(1);
+    player.Clock().Advance(-year);
+    SignIn(1);
+    EXPECT_EQ(AfterRestart().Diamond, 10);
+}
+
+// Yesterday's day 1 was signed, and today's day 2 is left open until past midnight, which misses it.
+TEST_F(SignInJourney, ABoardOpenAtMidnightPaysTheDayThatTheServerSignsAndShowsTheNewDay) {
+    for (const bool tapAtOnce : {true, false}) {
+        SCOPED_TRACE(tapAtOnce ? "tapped at once" : "drawn anew");
+        const int diamonds = player.Save().Diamond;
+        const double coins = player.Save().Currency;
+        SignIn(1);
+        MoveTo(static_cast<double>(record::LocalMidnight(player.Hub().Now(), 2)) - 30);
+        OpenBoard();
+        ASSERT_TRUE(player.CanTap("2/btn_On"));
+        player.Clock().Advance(60);
+        if (tapAtOnce) {
+            TapAtOnce("2/btn_On");
+        } else {
+            player.Wait(1);
+            EXPECT_FALSE(player.CanTap("2/btn_On"));
+            player.Tap("1/btn_On");
+        }
+        player.WaitFor(CurrentScene::Menu);
+        EXPECT_EQ(player.Save().Diamond, diamonds + 10);
+        EXPECT_EQ(player.Save().Currency, coins);
+        Sleep(2);
+    }
+}
+
+// The other installation of the same account, on a shared server, signs after this one's request failed.
+TEST_F(SignInJourney, AnotherDevicesSignInDoesNotPayARequestThatNeverLeft) {
+    OpenBoard();
+    TapUnsent("btn_On");
+    player.Hub().Gamble().GambleSignIn({});
+    EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
+    EXPECT_EQ(AfterRestart().Diamond, 0);
 }
 
 TEST_F(SignInJourney, AnAnswerAfterLeavingPaysOnceAndLeavesTheNextScreenAlone) {
@@ -150,11 +194,7 @@ TEST_F(SignInJourney, ASignInWhoseAnswerNeverCameIsPaidWhenTheBoardAsksAgain) {
 
 TEST_F(SignInJourney, ASignInThatNeverReachedTheServerPaysNothingAndTodayStaysOpen) {
     OpenBoard();
-    BadLine line(player, 1);
-    line.Connect();
-    line.trouble = Trouble::Gone;
-    TapAtOnce("btn_On");
-    line.Disconnect();
+    TapUnsent("btn_On");
     EXPECT_EQ(AfterRestart().Diamond, 0);
     SignIn(1);
     EXPECT_EQ(AfterRestart().Diamond, 5);

@@ -17,7 +17,11 @@ protected:
         tzset();
     }
 
-    json Open(const char* type) { return Call(ann, "treasure_open", {{"type", type}}); }
+    json Open(const char* type, const char* requestId = "") {
+        json fields{{"type", type}};
+        if (*requestId) fields["request_id"] = requestId;
+        return Call(ann, "treasure_open", fields);
+    }
 };
 
 TEST_F(Rewards, SignInCyclesThroughSevenDaysAndRestartsAfterAGap) {
@@ -32,13 +36,43 @@ TEST_F(Rewards, SignInCyclesThroughSevenDaysAndRestartsAfterAGap) {
         EXPECT_EQ(Call(ann, "sign_info"), (json{{"today_day", day},
                                                 {"today_has_sign", true},
                                                 {"sign_up_to", day},
-                                                {"last_sign_ago", wait - 1}}));
+                                                {"last_sign_ago", wait - 1},
+                                                {"last_sign_day", day},
+                                                {"last_sign_request_id", ""}}));
         now += 1s;
     }
     now += 24h;
     EXPECT_EQ(Call(ann, "sign_sign")["today_day"], 1);
-    now -= 48h;
+}
+
+// Set a year ahead, the clock would otherwise leave the day signed until that day came round.
+TEST_F(Rewards, ASignInOnALaterDayCountsAsNone) {
+    now += 365 * 24h;
+    Call(ann, "sign_sign");
+    now -= 365 * 24h;
+    EXPECT_EQ(Call(ann, "sign_info")["today_has_sign"], false);
+    EXPECT_EQ(Call(ann, "sign_sign")["today_day"], 1);
     EXPECT_EQ(Try(ann, "sign_sign"), "sign_sign_1");
+}
+
+TEST_F(Rewards, EachGrantTellsTheIdOfTheRequestThatMadeIt) {
+    Call(ann, "sign_sign", {{"request_id", "first"}});
+    now += 24h;
+    Call(ann, "sign_sign", {{"request_id", "second"}});
+    const json signIn = Call(ann, "sign_info");
+    EXPECT_EQ(std::pair(signIn["last_sign_day"], signIn["last_sign_request_id"]),
+              std::pair(json(2), json("second")));
+    EXPECT_FALSE(Call(bob, "sign_info").contains("last_sign_request_id"));
+
+    Open("normal", "opened");
+    Open("normal", "refused");
+    Open("vip");
+    const json chests = Call(ann, "treasure_check");
+    EXPECT_EQ(chests["normal_last_open_request_id"], "opened");
+    EXPECT_EQ(chests["vip_last_open_request_id"], "");
+    EXPECT_FALSE(Call(bob, "treasure_check").contains("normal_last_open_request_id"));
+
+    EXPECT_EQ(Try(bob, "sign_sign", {{"request_id", std::string(65, 'x')}}), "common_2");
 }
 
 TEST_F(Rewards, TheDayEndsAtLocalMidnightAlsoWhenTheClocksChange) {
@@ -58,7 +92,9 @@ TEST_F(Rewards, ChestsCoolApartAndGrowWithTheCoins) {
                                                  {"normal_next_open_time", 0},
                                                  {"vip_next_open_time", 7199},
                                                  {"normal_last_open_ago", 1800},
-                                                 {"vip_last_open_ago", 1}}));
+                                                 {"normal_last_open_request_id", ""},
+                                                 {"vip_last_open_ago", 1},
+                                                 {"vip_last_open_request_id", ""}}));
     Upload(ann, {{"coin", "1E+300"}});
     EXPECT_DOUBLE_EQ(Open("normal")["bonus"], 1e299);
     EXPECT_EQ(Try(ann, "treasure_open", {{"type", "gold"}}), "common_2");

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,6 +8,7 @@
 #include "server/storage/accounts.h"
 #include "server/storage/database.h"
 #include "server/storage/leaderboards.h"
+#include "server/storage/schema.h"
 #include "server/storage/standings.h"
 
 namespace server {
@@ -35,6 +38,58 @@ TEST(Database, ThePageCacheHoldsTheWholeFileAsItGrows) {
     Database db(folder.path / "backend.db");
     EXPECT_GT(db.Integer("PRAGMA page_count"), 2000);
     EXPECT_TRUE(CacheHoldsTheFile(db));
+}
+
+// A read beside a writer that holds the file neither waits for it nor sees what it has not committed, and
+// a transaction that only reads cannot write, on a reader or on the writer's own connection.
+TEST(Database, AReadTakesNoLockOfAWriteAndCannotWrite) {
+    const TemporaryFolder folder;
+    Database writer(folder.path / "backend.db");
+    const std::unique_ptr<Database> reader = Database::Reader(folder.path / "backend.db");
+    const auto accounts = [](Database& db) {
+        const Transaction reading(db, Transaction::Kind::kReadsOnly);
+        return db.Integer("SELECT count(*) FROM accounts");
+    };
+    {
+        Transaction writing(writer);
+        CreateAccount(writer);
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(accounts(*reader), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+        writing.Commit();
+    }
+    EXPECT_EQ(accounts(*reader), 1);
+
+    for (Database* db : {reader.get(), &writer}) {
+        const Transaction reading(*db, Transaction::Kind::kReadsOnly);
+        EXPECT_THROW(CreateAccount(*db), std::runtime_error);
+    }
+    Transaction writing(writer);
+    CreateAccount(writer);
+    writing.Commit();
+    EXPECT_EQ(accounts(*reader), 2);
+}
+
+TEST(Database, AFileOfTheFirstVersionKeepsItsRowsAndGainsTheRequestIds) {
+    const TemporaryFolder folder;
+    {
+        Database db(folder.path / "backend.db");
+        Transaction transaction(db);
+        const Uid uid = CreateAccount(db);
+        db.Run("ALTER TABLE sign_ins DROP COLUMN request");
+        db.Run("ALTER TABLE timers DROP COLUMN request");
+        db.Run("INSERT INTO sign_ins VALUES (?, 20000, 3)", {uid});
+        db.Run("INSERT INTO timers VALUES (?, 'chest/normal', 100, 1800)", {uid});
+        db.Run("PRAGMA user_version = 1");
+        transaction.Commit();
+    }
+    Database db(folder.path / "backend.db");
+    EXPECT_EQ(db.Integer("PRAGMA user_version"), kSchemaVersion);
+    EXPECT_EQ(db.Row("SELECT * FROM sign_ins"),
+              (json{{"uid", 1}, {"day", 20000}, {"cycle_day", 3}, {"request", ""}}));
+    EXPECT_EQ(
+        db.Row("SELECT * FROM timers"),
+        (json{{"uid", 1}, {"name", "chest/normal"}, {"ends_at", 100}, {"length", 1800}, {"request", ""}}));
 }
 
 TEST(Leaderboards, ARankBelowTheListForgetsAChangeThatWasUndone) {

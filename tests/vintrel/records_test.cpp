@@ -32,7 +32,7 @@ TEST(Records, AreStoredInTheirFixedFormsAndSurviveARestart) {
     const engine::Settings& settings = device.engine->GetSettings();
     const json expected = json::parse(R"({"fileDataVersion": 1, "gameToken": "", "gameID": "",
         "gameData": {"coins": 1.5e300}, "gameDataVersion": 1, "gameRate": true,
-        "timeCounters": {"chest": "-8584016069454775808"}, "appendData": {"extra": {"a": 1}}})");
+        "timeCounters": {"chest": "-8584016069454775808"}, "appendData": {"extra": {"a": 1}, "saveCount": {"saves": 1}}})");
     EXPECT_EQ(json::parse(settings.GetString("Brisvane")), expected);
     EXPECT_EQ(json::parse(device->GetUploadData()), expected);
     EXPECT_THAT(settings.GetString("BrisvaneSystem"),
@@ -40,6 +40,8 @@ TEST(Records, AreStoredInTheirFixedFormsAndSurviveARestart) {
     EXPECT_EQ(device->GetTimerInterval("chest"), 60.5);
     EXPECT_EQ(device->GetUID(), 12);
     EXPECT_EQ(device->GetUserName(), "小😀");
+    device->SaveGameData("{}");
+    EXPECT_EQ(device->SaveCount(), 2);
 }
 
 TEST(Records, ASaveThatCannotBeNestedCostsOnlyItself) {

@@ -52,6 +52,26 @@ void RequireWritable(const fs::path& folder) {
     }
 }
 
+/// An open descriptor that holds the lock, or -1 with errno telling why there is none.
+int HoldLock(const fs::path& file, int flags) {
+    const int descriptor = ::open(file.c_str(), flags | O_CLOEXEC, 0600);
+    if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return descriptor;
+    const int reason = errno;
+    ::close(descriptor);
+    errno = reason;
+    return -1;
+}
+
+/// The lock is on the folder itself rather than on a file in it, so that a cleaner or a sync tool that
+/// deletes or replaces the folder's files cannot release it under a running game; and the kernel drops
+/// it with the process, so a crash never leaves the folder held. A file system that cannot lock a folder,
+/// as NFS, whose emulation of these locks needs a file open for writing, gets a lock file instead.
+int LockFolder(const fs::path& folder) {
+    const int descriptor = HoldLock(folder, O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0 || errno == EWOULDBLOCK) return descriptor;
+    return HoldLock(folder / "lock", O_RDWR | O_CREAT);
+}
+
 }  // namespace
 
 Folders Folders::ForUser(std::string_view application) {
@@ -73,12 +93,10 @@ FolderLock::FolderLock(const Folders& folders) {
 
     RequireWritable(folders.data);
 
-    // The kernel drops the lock with the process, so a crash never leaves the folder held.
-    descriptor_ = ::open((folders.data / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    descriptor_ = LockFolder(folders.data);
+    if (descriptor_ >= 0) return;
 
     const std::error_code error(errno, std::generic_category());
-    if (descriptor_ >= 0) ::close(descriptor_);
     if (error == std::errc::operation_would_block) {
         throw StartUpError(
             fmt::format("Another game is already running on the data folder {}.", folders.data.string()));

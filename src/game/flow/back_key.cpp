@@ -49,7 +49,9 @@ void LeavePage(GameManager& hub) {
 }  // namespace
 
 void BackButton(GameManager& hub) {
-    if (IgnoresBackKey(hub)) return;
+    // The start's boxes tell of what it found, and close like any other.
+    const bool startsBox = hub.currentScene == CurrentScene::Init && hub.messages.Showing();
+    if (IgnoresBackKey(hub) && !startsBox) return;
 
     if (hub.messages.Showing()) {
         hub.messages.Dismiss();

@@ -31,15 +31,20 @@ void LoadRecord(GameManager& hub) {
     vintrel::Vintrel& backend = hub.Backend();
     const std::string text = backend.GetGameData();
     std::optional<record::GameSave> save = record::DecodeSave(text);
-    if (!SettleUnreadableGame(hub, save.has_value(), text)) return;
+    if (!WeighTheCopies(hub, save.has_value(), text)) return;
 
     TellOfDamage(hub, save && text != vintrel::FileData{}.gameData);
     hub.gameSave = std::move(save).value_or(record::GameSave{});
     hub.recordLoaded = true;
     hub.grants.Load();
     // A backend that lost this game gets it back at once, unless this is a new game in place of one
-    // that the backend may still hold.
-    if (backend.MustRefillBackend() && !hub.gameSave.IsFirstTime) RefillBackend(hub);
+    // that the backend may still hold; and one whose copy is older, as after a failed upload, gets the
+    // newer one at once too.
+    if (backend.MustRefillBackend() && !hub.gameSave.IsFirstTime) {
+        RefillBackend(hub);
+    } else if (hub.deviceGameNewer) {
+        hub.SaveGame();
+    }
     hub.sceneState = State::QueryTreasure;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "game/hub/screens.h"
 #include "game/hub/wallet.h"
 #include "game/lobby/rename_manager.h"
+#include "game/lobby/sign_in/sign_in_reward.h"
 #include "protocol/sign_in.h"
 #include "vintrel/vintrel.h"
 #include "vintrel/vintrel_gamble.h"
@@ -24,52 +26,67 @@ bool ShowsSigned(int day, int today, bool signedToday) {
     return (signedToday && today == day) || (today == next && next != 1);
 }
 
-/// Whether the backend did what was asked: when `shown` by its state, or when it did it last at `done`,
-/// which is no earlier than the moment the request went when that request is what did it. Some backends
-/// and earlier games' expectations tell no moment.
-bool DoneSinceSent(const nlohmann::json& asked, std::optional<std::int64_t> done, bool shown) {
+/// Whether the backend did what was asked. A backend that tells which request did it last (`doneBy`)
+/// says so of a request that carried an id; another is trusted when its state has `shown` it, or when it
+/// did it last at `done`, no earlier than the moment the request went. That a chest is cooling is no
+/// such word: another request, or a clock set back, may have made it cool.
+bool Granted(const nlohmann::json& asked, const std::optional<std::string>& doneBy,
+             std::optional<std::int64_t> done, bool shown) {
+    const auto id = FieldOf<std::string>(asked, kRequestId, "");
+    if (doneBy && !id.empty()) return *doneBy == id;
     const auto sent = FieldOf<std::int64_t>(asked, kSentAt, -1);
     return shown || (done && sent >= 0 && *done >= sent);
 }
 
-void SettleChest(GameManager& hub, bool vip) {
-    const Grant grant = ChestGrant(vip);
-    const nlohmann::json* asked = hub.grants.LeftOver(grant);
-    if (!asked) return;
-
+void SettleChest(GameManager& hub, bool vip, const NoteKey& key) {
+    const nlohmann::json asked = *hub.grants.LeftOver(key);
     const vintrel::VintrelGamble& gamble = hub.Gamble();
-    // The chest was ready when it was asked for, so a chest that cools can only have been opened since.
-    const bool cools = (vip ? gamble.TreasureCooldownVIP() : gamble.TreasureCooldown()) > 0;
-    if (!DoneSinceSent(*asked, vip ? gamble.TreasureOpenedAtVIP() : gamble.TreasureOpenedAt(), cools))
-        return hub.grants.Forget(grant);
+    const auto openedBy = vip ? gamble.TreasureOpenedByVIP() : gamble.TreasureOpenedBy();
+    if (!Granted(asked, openedBy, vip ? gamble.TreasureOpenedAtVIP() : gamble.TreasureOpenedAt(), false))
+        return hub.grants.Forget(key);
     // What the backend showed when the chest was asked for is what it granted; it has grown with the
     // coins since.
     const double coins =
-        FieldOf(*asked, kRewardCoins, vip ? gamble.TreasureRewardVIP() : gamble.TreasureReward());
-    hub.grants.Settle(grant, [&] { CoinUpdate(hub, coins, Save::Yes); });
+        FieldOf(asked, kRewardCoins, vip ? gamble.TreasureRewardVIP() : gamble.TreasureReward());
+    hub.grants.Settle(key, [&] { CoinUpdate(hub, coins, Save::Yes); });
+}
+
+/// The day that the backend signed for the request: the one it tells, else today's when today is signed,
+/// else the one that the board offered.
+int SignedDay(const vintrel::VintrelGamble& gamble, const nlohmann::json& asked) {
+    if (const auto day = gamble.LastSignedDay()) return *day;
+    return gamble.IsSignInToday() ? gamble.SignInContinuous() : FieldOf(asked, kSignInDay, 0);
+}
+
+void SettleSignIn(GameManager& hub, const NoteKey& key) {
+    const nlohmann::json asked = *hub.grants.LeftOver(key);
+    const vintrel::VintrelGamble& gamble = hub.Gamble();
+    const bool shown =
+        ShowsSigned(FieldOf(asked, kSignInDay, 0), gamble.SignInContinuous(), gamble.IsSignInToday());
+    if (!Granted(asked, gamble.LastSignInRequest(), gamble.SignedInAt(), shown))
+        return hub.grants.Forget(key);
+
+    // An earlier game's expectation holds only the reward of the day that its board offered.
+    const SignInReward reward =
+        asked.contains(kDayCoins)
+            ? SignInRewardOf(SignedDay(gamble, asked), FieldOf(asked, kDayCoins, 0.0))
+            : SignInReward{FieldOf(asked, kRewardDiamonds, 0), FieldOf(asked, kRewardCoins, 0.0)};
+    hub.grants.Settle(key, [&] {
+        if (reward.diamonds > 0) DiamondUpdate(hub, reward.diamonds, Save::No);
+        if (reward.coins > 0) CoinUpdate(hub, reward.coins, Save::No);
+        if (const auto& quests = hub.screens.quests) quests->tempSignInCounts = 0;
+    });
 }
 
 }  // namespace
 
 void SettleLeftOverChests(GameManager& hub) {
-    for (const bool vip : {false, true}) SettleChest(hub, vip);
+    for (const bool vip : {false, true})
+        for (const NoteKey& key : hub.grants.LeftOvers(ChestGrant(vip))) SettleChest(hub, vip, key);
 }
 
 void SettleLeftOverSignIn(GameManager& hub) {
-    const nlohmann::json* asked = hub.grants.LeftOver(Grant::SignIn);
-    if (!asked) return;
-
-    const vintrel::VintrelGamble& gamble = hub.Gamble();
-    const bool shown =
-        ShowsSigned(FieldOf(*asked, kSignInDay, 0), gamble.SignInContinuous(), gamble.IsSignInToday());
-    if (!DoneSinceSent(*asked, gamble.SignedInAt(), shown)) return hub.grants.Forget(Grant::SignIn);
-    const int diamonds = FieldOf(*asked, kRewardDiamonds, 0);
-    const double coins = FieldOf(*asked, kRewardCoins, 0.0);
-    hub.grants.Settle(Grant::SignIn, [&] {
-        if (diamonds > 0) DiamondUpdate(hub, diamonds, Save::No);
-        if (coins > 0) CoinUpdate(hub, coins, Save::No);
-        if (const auto& quests = hub.screens.quests) quests->tempSignInCounts = 0;
-    });
+    for (const NoteKey& key : hub.grants.LeftOvers(Grant::SignIn)) SettleSignIn(hub, key);
 }
 
 void SettleLeftOverRename(GameManager& hub) {
@@ -79,8 +96,8 @@ void SettleLeftOverRename(GameManager& hub) {
 
     const auto sent = FieldOf<std::string>(*asked, kSentName, "");
     const int price = FieldOf(*asked, kChargedDiamonds, 0);
-    if (sent != *held) return hub.grants.Forget(Grant::Rename);
-    hub.grants.Settle(Grant::Rename, [&] { RecordRename(hub, sent, price); });
+    if (sent != *held) return hub.grants.Forget(KeyOf(Grant::Rename));
+    hub.grants.Settle(KeyOf(Grant::Rename), [&] { RecordRename(hub, sent, price); });
 }
 
 }  // namespace game

@@ -91,18 +91,19 @@ void SendPageQuery(GameManager& hub) {
     query->send(hub.Gamble(), hub.AnswerTo(query->reply));
 }
 
-void OnPageAnswer(GameManager& hub, CurrentScene screen, bool success) {
+void OnPageAnswer(GameManager& hub, CurrentScene screen, bool success, const char* failureKey) {
     if (!hub.IsAt(screen, State::WaitingForCallBack)) return;
 
     hub.LoadingAnimation(false);
-    if (!success) return GiveUp(hub, "TEXT_ERROR_ERROR");
+    if (!success) return GiveUp(hub, failureKey);
     OpenPage(hub);
 }
 
 void Treasure(GameManager& hub, bool success) {
     if (success) SettleLeftOverChests(hub);
     if (hub.IsAt(CurrentScene::Init, State::WaitingForCallBack)) hub.sceneState = State::GettingName;
-    OnPageAnswer(hub, CurrentScene::Chest, true);
+    // Without the server's timers the page would count from none, and offer every chest as ready.
+    OnPageAnswer(hub, CurrentScene::Chest, success, "TEXT_ERROR_CHEST");
 }
 
 void RequestSignInSuccess(GameManager& hub, bool success) {

@@ -23,8 +23,9 @@ bool KeepUnreadable(GameManager& hub, const std::string& text) {
     return false;
 }
 
-/// Games played, the measure of progress; none for a text that is no game.
+/// Games played, the measure of progress; none for a text that holds no game.
 std::optional<int> Played(const std::string& text) {
+    if (text.empty() || text == vintrel::FileData{}.gameData) return std::nullopt;
     const auto save = record::DecodeSave(text);
     return save ? std::optional(save->Achievement_Played) : std::nullopt;
 }
@@ -34,20 +35,54 @@ std::string WantedKey(GameManager& hub) {
 }
 
 /// Takes the server's copy of the game in place of the new one begun on the device, unless that has
-/// played more games since; a tie goes to the server's, which may hold more than games. `gameData` is
-/// empty when the server holds none.
-void WeighServerGame(GameManager& hub, const std::string& gameData, int version) {
+/// played more games since; a tie goes to the server's, which may hold more than games. The new game's
+/// count of saves goes on from the unreadable one's, so only the games tell.
+void WeighServerGame(GameManager& hub, const vintrel::FileData& server) {
     vintrel::Vintrel& backend = hub.Backend();
-    const auto server = Played(gameData);
+    const auto fromServer = Played(server.gameData);
     const auto local = Played(backend.GetGameData());
-    if (server && (!local || *server >= *local)) {
+    if (fromServer && (!local || *fromServer >= *local)) {
         // Without a copy the new game would be lost, so the weighing waits for a later start.
         if (!backend.KeepCopyOfRecord()) return;
-        backend.SaveGameData(gameData);
-        backend.SetGameDataVersion(version);
+        backend.TakeGame(server);
         hub.gameFromServer = true;
     }
     hub.GetEngine().GetSettings().DeleteKey(WantedKey(hub));
+    hub.copiesWeighed = true;
+}
+
+enum class Newer { Neither, Device, Server };
+
+/// The copy that has been saved more often, as both count their saves; a copy from before the count is
+/// judged by its games played, and one with no game is older than any.
+Newer WhichIsNewer(const vintrel::FileData& server, const vintrel::Vintrel& device) {
+    const auto fromServer = Played(server.gameData);
+    const auto local = Played(device.GetGameData());
+    if (!fromServer || !local) return local ? Newer::Device : fromServer ? Newer::Server : Newer::Neither;
+    const auto serverSaves = server.saveCount();
+    const auto localSaves = device.SaveCount();
+    const auto [serverMeasure, localMeasure] =
+        serverSaves && localSaves ? std::pair(*serverSaves, *localSaves)
+                                  : std::pair<std::int64_t, std::int64_t>(*fromServer, *local);
+    if (serverMeasure == localMeasure) return Newer::Neither;
+    return serverMeasure > localMeasure ? Newer::Server : Newer::Device;
+}
+
+/// The newer copy wins: the server's takes the place of an older one on the device, which is kept aside,
+/// and a newer one on the device goes to the server at this start.
+void WeighCopies(GameManager& hub, const vintrel::FileData& server) {
+    vintrel::Vintrel& backend = hub.Backend();
+    switch (WhichIsNewer(server, backend)) {
+        case Newer::Server:
+            // Without a copy the device's would be lost, so nothing is taken, and nothing uploaded.
+            if (!backend.KeepCopyOfRecord()) return;
+            backend.TakeGame(server);
+            hub.olderGameKept = true;
+            break;
+        case Newer::Device: hub.deviceGameNewer = true; break;
+        case Newer::Neither: break;
+    }
+    hub.copiesWeighed = true;
 }
 
 /// Asks for the server's copy of the game, and reads the record again once it has been weighed.
@@ -58,8 +93,12 @@ void AskServerGame(GameManager& hub) {
         if (hub.IsAt(CurrentScene::Init, State::WaitingForCallBack)) hub.sceneState = State::LoadingSave;
     };
     hub.Backend().FetchServerGame(
-        [&hub, readAgain](const std::string& gameData, int version) {
-            WeighServerGame(hub, gameData, version);
+        [&hub, readAgain](const vintrel::FileData& server) {
+            if (hub.GetEngine().GetSettings().GetBool(WantedKey(hub))) {
+                WeighServerGame(hub, server);
+            } else {
+                WeighCopies(hub, server);
+            }
             readAgain();
         },
         [readAgain](vintrel::ErrorCode) { readAgain(); });
@@ -67,7 +106,7 @@ void AskServerGame(GameManager& hub) {
 
 }  // namespace
 
-bool SettleUnreadableGame(GameManager& hub, bool readable, const std::string& text) {
+bool WeighTheCopies(GameManager& hub, bool readable, const std::string& text) {
     vintrel::Vintrel& backend = hub.Backend();
     engine::Settings& settings = hub.GetEngine().GetSettings();
     if (!readable && !hub.serverGameAsked) {
@@ -75,11 +114,12 @@ bool SettleUnreadableGame(GameManager& hub, bool readable, const std::string& te
         hub.gameKeptAside = true;
         settings.SetBool(WantedKey(hub), true);
     }
-    if (!settings.GetBool(WantedKey(hub)) || hub.serverGameAsked || !backend.HasNetwork()) return true;
+    if (hub.serverGameAsked || !backend.HasNetwork()) return true;
     // An account that the backend lost, or one that no platform user is bound to, has no copy there
     // that could be asked for.
     if (backend.AccountLost() || !backend.IsBindingLoginID()) {
-        WeighServerGame(hub, "", 0);
+        if (settings.GetBool(WantedKey(hub))) WeighServerGame(hub, {.gameData = ""});
+        hub.copiesWeighed = true;
         return true;
     }
     AskServerGame(hub);
@@ -88,9 +128,14 @@ bool SettleUnreadableGame(GameManager& hub, bool readable, const std::string& te
 
 void TellOfDamage(GameManager& hub, bool hasGame) {
     const GameConfig& found = hub.Config();
-    const bool keptAside = hub.gameKeptAside || hub.GetEngine().GetSettings().SetAsideFile();
+    const bool keptAside =
+        hub.gameKeptAside || hub.Backend().RecordSetAside() || hub.GetEngine().GetSettings().SetAsideFile();
     const bool lost = found.settingsLost || found.identityLost;
-    if (hasGame && (keptAside || lost || hub.gameFromServer))
+    if (found.storeOfAnother)
+        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEFOREIGN"));
+    else if (hub.olderGameKept)
+        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEOLDER"));
+    else if (hasGame && (keptAside || lost || hub.gameFromServer))
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVERESTORED"));
     else if (keptAside)
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEUNREADABLE"));

@@ -8,10 +8,10 @@ namespace game {
 
 class GameManager;
 
-/// Sets an unreadable game aside, and weighs a new game begun in its place against the server's copy.
-/// False while the boot must wait: for the player's answer when nothing could be set aside, or for the
-/// server's copy, after which it reads the record again.
-bool SettleUnreadableGame(GameManager& hub, bool readable, const std::string& text);
+/// Sets an unreadable game aside, and weighs the device's copy of the game against the server's: the
+/// newer wins. False while the boot must wait: for the player's answer when nothing could be set aside,
+/// or for the server's copy, after which it reads the record again.
+bool WeighTheCopies(GameManager& hub, bool readable, const std::string& text);
 
 /// Tells the player of what the start found damaged or lost, and how it was made good.
 void TellOfDamage(GameManager& hub, bool hasGame);

@@ -29,6 +29,8 @@ struct GameConfig {
     bool identityLost = false;
     /// The embedded server's damaged database was set aside, and a new one begun.
     bool serverSetAside = false;
+    /// The settings store held another installation's record, which was set aside for this one's.
+    bool storeOfAnother = false;
 };
 
 }  // namespace game

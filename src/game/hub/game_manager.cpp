@@ -83,7 +83,7 @@ void GameManager::SaveGame() {
     const int failedBefore = failedWrites_;
     backend_.SaveGameData(record::EncodeSave(gameSave));
     if (failedWrites_ == failedBefore) writeFailureTold_ = false;
-    if (!engine_.GetSettings().GetBool(backend_.BackendKey(kServerGameWantedKey)))
+    if (copiesWeighed && !engine_.GetSettings().GetBool(backend_.BackendKey(kServerGameWantedKey)))
         gamble_.UploadGambleData({}, StandingOf(gameSave));
 }
 

@@ -148,6 +148,13 @@ public:
     /// The boot kept an unreadable game aside, or took the server's copy in place of the device's.
     bool gameKeptAside = false;
     bool gameFromServer = false;
+    /// The boot has weighed the device's copy of the game against the server's, or found none there to
+    /// weigh. Until then nothing is uploaded, lest an older copy take the place of a newer one.
+    bool copiesWeighed = false;
+    /// The server's copy was newer, and the device's is kept aside.
+    bool olderGameKept = false;
+    /// The device's copy was newer, as after an upload that failed, so it goes to the server at once.
+    bool deviceGameNewer = false;
     bool bootupComplete = false;
     /// A hand has been dealt.
     bool hasPlayed = false;

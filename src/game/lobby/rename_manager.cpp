@@ -128,7 +128,7 @@ void RenameManager::Upload() {
 
 void RenameManager::RenameSuccess() {
     const int price = hub_.gameSave.NameChanged ? kRenamePrice : 0;
-    hub_.grants.Settle(Grant::Rename, [&] { RecordRename(hub_, sentName_, price); });
+    hub_.grants.Settle(KeyOf(Grant::Rename), [&] { RecordRename(hub_, sentName_, price); });
 
     hub_.messages.Interrupt({.text = hub_.texts.Message("TEXT_NOTICE_NAMECHANGESUCCESS"), .kind = kChanged});
     hub_.screens.menu->UpdateText();
@@ -141,9 +141,9 @@ void RenameManager::RenameFailed(int errorCode) {
     const bool unheard =
         errorCode == vintrel::ERROR_CODE_TIME_OUT || errorCode == vintrel::ERROR_CODE_ACCESS_FAILED;
     if (unheard) {
-        hub_.grants.Unheard(Grant::Rename);
+        hub_.grants.Unheard(KeyOf(Grant::Rename));
     } else {
-        hub_.grants.Forget(Grant::Rename);
+        hub_.grants.Forget(KeyOf(Grant::Rename));
     }
     const bool isTaken = errorCode == vintrel::ERROR_CODE_USER_NAME_DUPLICATE;
     hub_.messages.Interrupt(

@@ -44,8 +44,17 @@ Identity::Identity(Desk& desk) : desk_(desk) {
     madeAnew_ = storeLost && keptPlayer.empty();
     std::error_code missing;
     lost_ = madeAnew_ && std::filesystem::exists(file, missing);
-    deviceId_ = Choose(settings.GetString(kDeviceKey), keptDevice);
-    playerId_ = Choose(settings.GetString(kPlayerKey), keptPlayer);
+    // The file is written only from the store, so ids of its own are the installation's, and the store's
+    // came from elsewhere.
+    const std::string storedPlayer = settings.GetString(kPlayerKey);
+    ofAnotherStore_ = !storedPlayer.empty() && !keptPlayer.empty() && storedPlayer != keptPlayer;
+    if (ofAnotherStore_) {
+        deviceId_ = Choose(keptDevice, settings.GetString(kDeviceKey));
+        playerId_ = keptPlayer;
+    } else {
+        deviceId_ = Choose(settings.GetString(kDeviceKey), keptDevice);
+        playerId_ = Choose(storedPlayer, keptPlayer);
+    }
     settings.Together([&] {
         settings.SetString(kDeviceKey, deviceId_);
         settings.SetString(kPlayerKey, playerId_);

@@ -21,6 +21,9 @@ public:
     bool MadeAnew() const { return madeAnew_; }
     /// The ids were made anew although the file was there: both copies were lost.
     bool Lost() const { return lost_; }
+    /// The settings store held another installation's ids, as one that took another's journal does, and
+    /// the file's were taken.
+    bool OfAnotherStore() const { return ofAnotherStore_; }
     /// Secret, as it opens the player's account.
     const std::string& PlayerId() const { return playerId_; }
 
@@ -40,6 +43,7 @@ private:
     bool foundAgain_ = false;
     bool madeAnew_ = false;
     bool lost_ = false;
+    bool ofAnotherStore_ = false;
 };
 
 }  // namespace host

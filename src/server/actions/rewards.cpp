@@ -1,5 +1,6 @@
 #include <cmath>
 #include <ctime>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -58,13 +59,27 @@ struct Streak {
     bool signedToday = false;
 };
 
+json LastSignIn(Request& request) {
+    return request.db.Row("SELECT day, cycle_day, request FROM sign_ins WHERE uid = ?", {request.uid});
+}
+
 Streak CurrentStreak(Request& request) {
-    const json last = request.db.Row("SELECT day, cycle_day FROM sign_ins WHERE uid = ?", {request.uid});
+    const json last = LastSignIn(request);
     if (last.is_null()) return {};
     const std::int64_t daysAgo = Today(request).number - last["day"].get<std::int64_t>();
     const int cycleDay = last["cycle_day"];
-    if (daysAgo <= 0) return {cycleDay, true};
+    if (daysAgo == 0) return {cycleDay, true};
+    // A sign-in on a later day was made while the clock ran ahead; counted, it would lock the gift until
+    // that day came round.
     return {daysAgo == 1 ? protocol::NextSignInDay(cycleDay) : 1};
+}
+
+/// The id that a client gave its request, so that it can later tell its own grant from another's.
+std::string RequestId(const Request& request) {
+    constexpr std::size_t kLongestId = 64;
+    std::string id = request.Text("request_id");
+    Require(id.size() <= kLongestId, error::kBadRequest);
+    return id;
 }
 
 /// Adds `key` with the seconds since the timer started, when it has been started: a game whose request
@@ -78,6 +93,10 @@ json SignInfo(Request& request) {
     json answer{
         {"today_day", day}, {"today_has_sign", signedToday}, {"sign_up_to", signedToday ? day : day - 1}};
     AddSinceStart(request, answer, "last_sign_ago", kSignInTimer);
+    if (const json last = LastSignIn(request); !last.is_null()) {
+        answer["last_sign_day"] = last["cycle_day"];
+        answer["last_sign_request_id"] = last["request"];
+    }
     return answer;
 }
 
@@ -85,8 +104,8 @@ json SignIn(Request& request) {
     const Streak streak = CurrentStreak(request);
     Require(!streak.signedToday, error::kSignInFailed);
     const LocalDay today = Today(request);
-    request.db.Run("INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?)",
-                   {request.uid, today.number, streak.day});
+    request.db.Run("INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?, ?)",
+                   {request.uid, today.number, streak.day, RequestId(request)});
     StartTimer(request, kSignInTimer, std::chrono::seconds(today.secondsLeft));
     return {{"today_day", streak.day}, {"next_sign", today.secondsLeft}};
 }
@@ -105,8 +124,11 @@ json CheckChests(Request& request) {
                 {"vip_bonus", Bonus(request, kVipChest)},
                 {"normal_next_open_time", Wait(request, kNormalChest)},
                 {"vip_next_open_time", Wait(request, kVipChest)}};
-    AddSinceStart(request, answer, "normal_last_open_ago", kNormalChest.Timer());
-    AddSinceStart(request, answer, "vip_last_open_ago", kVipChest.Timer());
+    for (const Chest& chest : {kNormalChest, kVipChest}) {
+        const std::string prefix = std::string(chest.type) + "_last_open_";
+        AddSinceStart(request, answer, (prefix + "ago").c_str(), chest.Timer());
+        if (const auto id = StartedBy(request, chest.Timer())) answer[prefix + "request_id"] = *id;
+    }
     return answer;
 }
 
@@ -117,14 +139,14 @@ json OpenChest(Request& request) {
 
     // Clients know no refusal for a chest that is cooling; they look for a bonus of 0.
     const bool ready = Wait(request, chest) == 0;
-    if (ready) StartTimer(request, chest.Timer(), chest.wait);
+    if (ready) StartTimer(request, chest.Timer(), chest.wait, RequestId(request));
     return {{"type", type},
             {"bonus", ready ? Bonus(request, chest) : 0},
             {"next_open_time", Wait(request, chest)}};
 }
 
 constexpr Action kRewardActions[] = {
-    {action::kSignInfo, SignInfo},
+    {.name = action::kSignInfo, .handle = SignInfo, .readsOnly = true},
     {action::kSignSign, SignIn},
     {action::kTreasureCheck, CheckChests},
     {action::kTreasureOpen, OpenChest},

@@ -1,10 +1,14 @@
 #include "server/actions/timers.h"
 
+#include <nlohmann/json.hpp>
+
 namespace server {
 
-void StartTimer(Request& request, std::string_view name, std::chrono::seconds length) {
-    request.db.Run("INSERT OR REPLACE INTO timers VALUES (?, ?, ?, ?)",
-                   {request.uid, name, (request.now + length).time_since_epoch().count(), length.count()});
+void StartTimer(Request& request, std::string_view name, std::chrono::seconds length,
+                std::string_view requestId) {
+    request.db.Run(
+        "INSERT OR REPLACE INTO timers VALUES (?, ?, ?, ?, ?)",
+        {request.uid, name, (request.now + length).time_since_epoch().count(), length.count(), requestId});
 }
 
 std::optional<int> SecondsLeft(Request& request, std::string_view name) {
@@ -20,6 +24,13 @@ std::optional<int> SecondsSinceStart(Request& request, std::string_view name) {
     return request.db.Integer(
         "SELECT max(?3 - (ends_at - length), 0) FROM timers WHERE uid = ?1 AND name = ?2",
         {request.uid, name, request.now.time_since_epoch().count()});
+}
+
+std::optional<std::string> StartedBy(Request& request, std::string_view name) {
+    const nlohmann::json row =
+        request.db.Row("SELECT request FROM timers WHERE uid = ? AND name = ?", {request.uid, name});
+    if (row.is_null()) return std::nullopt;
+    return row["request"].get<std::string>();
 }
 
 void RemoveTimer(Request& request, std::string_view name) {

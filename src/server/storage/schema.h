@@ -1,8 +1,10 @@
 #pragma once
 
+#include <iterator>
+
 namespace server {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 /// The tables of a new database. Moments are Unix seconds; days count from 1970-01-01.
 inline constexpr char kSchema[] = R"sql(
@@ -46,10 +48,12 @@ CREATE TRIGGER change_band AFTER UPDATE ON standings WHEN new.band <> old.band B
     INSERT INTO bands VALUES (new.board, new.band, 1) ON CONFLICT DO UPDATE SET players = players + 1;
 END;
 
+-- The request of each is the id that its client gave it, '' for none.
 CREATE TABLE sign_ins (
     uid       INTEGER PRIMARY KEY REFERENCES accounts,
     day       INTEGER NOT NULL,
-    cycle_day INTEGER NOT NULL
+    cycle_day INTEGER NOT NULL,
+    request   TEXT NOT NULL DEFAULT ''
 );
 
 CREATE TABLE timers (
@@ -57,6 +61,7 @@ CREATE TABLE timers (
     name    TEXT NOT NULL,
     ends_at INTEGER NOT NULL,
     length  INTEGER NOT NULL,
+    request TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (uid, name)
 ) WITHOUT ROWID;
 
@@ -128,5 +133,15 @@ CREATE VIEW profiles AS SELECT
     ifnull((SELECT sum(level) FROM buildings WHERE uid = a.uid), 0) AS overall_level
 FROM accounts AS a;
 )sql";
+
+/// What brings a database of each earlier version to the next: entry 0 takes version 1 to 2. Each keeps
+/// every row.
+inline constexpr const char* kUpgrades[] = {
+    R"sql(
+ALTER TABLE sign_ins ADD COLUMN request TEXT NOT NULL DEFAULT '';
+ALTER TABLE timers ADD COLUMN request TEXT NOT NULL DEFAULT '';
+)sql",
+};
+static_assert(std::size(kUpgrades) == kSchemaVersion - 1);
 
 }  // namespace server

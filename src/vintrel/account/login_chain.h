@@ -11,6 +11,7 @@ namespace vintrel {
 class Pipeline;
 class Records;
 class Runtime;
+class Table;
 struct Answer;
 struct FileData;
 
@@ -36,9 +37,9 @@ public:
     /// Signs out and starts a new record. The old one stays when no copy of it can be kept.
     void LogoutAndUnbind();
 
-    /// The game data that the server keeps for the bound account, with its version; empty when it
-    /// keeps none.
-    using OnServerGame = std::function<void(const std::string& gameData, int gameDataVersion)>;
+    /// The server's record of the bound account, of which only the game, its version and its count of
+    /// saves are of use; the game is empty when the server keeps none.
+    using OnServerGame = std::function<void(const FileData& copy)>;
     /// Asks the server for its copy of the game, and changes nothing. Fails when the record is not
     /// bound, and when the server gives no sure answer.
     void FetchServerGame(OnServerGame onFetched, CallbackOnFailed onFailed);
@@ -68,6 +69,8 @@ private:
     void OnBindAnswer(const ListenPack& pack, const Answer& answer);
     void connectLoadServerData(const ListenPack& pack);
     void OnLoadAnswer(const ListenPack& pack, const Answer& answer);
+    /// The record is a copy of the loaded account that was saved more often than the server's.
+    bool IsNewerCopy(const FileData& device, const Table& record, const Answer& answer) const;
     void connectRegisterToken(const ListenPack& pack);
     void SignOutAndClearID();
     void logoutPlatformAndClearID(const ListenPack& pack);

@@ -42,8 +42,12 @@ void GambleAccount::SuggestUpdate(DataPack& pack) {
 void GambleAccount::initServerData(DataPack& pack) {
     // An update is suggested once, or a server that repeats itself would keep the login going round.
     pack.onRefusal = {};
-    requests_.Client().InitializeAndSyncServer(pack.Then([this, &pack] { onInitServerSuccess(pack); }),
-                                               pack.OnFailure());
+    Vintrel& client = requests_.Client();
+    // An unbound record is bound or loaded next, which registers only when the server knows no account
+    // of the platform user: registering first would leave an empty account behind at every recovery.
+    if (client.HasNetwork() && !client.IsBindingLoginID())
+        return client.LoginAndBindID(pack.Then([&pack] { pack.callback(true); }), pack.OnFailure());
+    client.InitializeAndSyncServer(pack.Then([this, &pack] { onInitServerSuccess(pack); }), pack.OnFailure());
 }
 
 void GambleAccount::onInitServerSuccess(DataPack& pack) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "vintrel/gamble/answer_target.h"
 
 namespace vintrel {
@@ -21,8 +23,9 @@ public:
     static constexpr char MEMBER_VIP[] = "vip";
 
     void QueryGambleSignIn(AnswerTarget target);
-    /// Answers false when today's sign-in has already been made.
-    void GambleSignIn(AnswerTarget target);
+    /// Answers false when today's sign-in has already been made. `requestId`, when not empty, is kept by
+    /// a server that knows of ids, and told back with the last sign-in.
+    void GambleSignIn(AnswerTarget target, const std::string& requestId = {});
 
     /// The day of the cycle that the server counts as today's.
     int SignInContinuous() const { return signInDay_; }
@@ -31,10 +34,14 @@ public:
     float SignInCooldown() const { return Remaining(signIn_); }
     /// When the last sign-in was made, in Unix seconds of this device; none when the server did not say.
     std::optional<std::int64_t> SignedInAt() const { return signedInAt_; }
+    /// The last sign-in as the last query told it, where the server told: the day of the cycle it signed
+    /// and the id of the request that made it ("" for one that came without).
+    std::optional<int> LastSignedDay() const { return lastSignedDay_; }
+    std::optional<std::string> LastSignInRequest() const { return lastSignInRequest_; }
 
     void QueryGambleTreasure(AnswerTarget target);
-    /// Answers false while that chest is cooling down.
-    void GambleTreasureOpen(AnswerTarget target, const std::string& type);
+    /// Answers false while that chest is cooling down. `requestId` as for a sign-in.
+    void GambleTreasureOpen(AnswerTarget target, const std::string& type, const std::string& requestId = {});
 
     double TreasureReward() const { return normal_.coins; }
     double TreasureRewardVIP() const { return vip_.coins; }
@@ -43,6 +50,10 @@ public:
     /// When that chest was last opened, in Unix seconds of this device; none when the server did not say.
     std::optional<std::int64_t> TreasureOpenedAt() const { return normal_.openedAt; }
     std::optional<std::int64_t> TreasureOpenedAtVIP() const { return vip_.openedAt; }
+    /// The id of the request that last opened that chest, as the last query told it, where the server
+    /// told.
+    std::optional<std::string> TreasureOpenedBy() const { return normal_.openedBy; }
+    std::optional<std::string> TreasureOpenedByVIP() const { return vip_.openedBy; }
 
 protected:
     explicit Rewards(GambleRequests& requests) : requests_(requests) {}
@@ -58,6 +69,7 @@ private:
         Cooldown cooldown;
         double coins = 0;
         std::optional<std::int64_t> openedAt;
+        std::optional<std::string> openedBy;
     };
 
     void Restart(Cooldown& cooldown, int seconds);
@@ -65,12 +77,16 @@ private:
     /// The moment that a field of seconds ago stands for, counted on this device's clock so that the
     /// server's clock need not agree with it.
     std::optional<std::int64_t> MomentOf(const Table& payload, std::string_view secondsAgo) const;
+    /// A request that carries `requestId` when there is one.
+    nlohmann::json NewRequest(const char* action, nlohmann::json fields, const std::string& requestId) const;
 
     GambleRequests& requests_;
     int signInDay_ = 0;
     bool signedInToday_ = false;
     int signInElapsed_ = 0;
     std::optional<std::int64_t> signedInAt_;
+    std::optional<int> lastSignedDay_;
+    std::optional<std::string> lastSignInRequest_;
     Cooldown signIn_{"signin_next"};
     Chest normal_{{"treasure_next"}};
     Chest vip_{{"treasure_next_vip"}};

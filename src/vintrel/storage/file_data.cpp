@@ -9,6 +9,9 @@ namespace vintrel {
 namespace {
 
 constexpr int kFileDataVersion = 1;
+/// The extra table that counts the saves, and its one field.
+constexpr const char* kSaveCountKey = "saveCount";
+constexpr const char* kSavesField = "saves";
 
 /// A text as a value of the record, which must itself stay shallow enough to be read back.
 nlohmann::json Nested(const std::string& text) {
@@ -60,6 +63,24 @@ void FileData::toObjectFromNet(const Table& record) {
     gameData = protocol::WriteJson(record["game_data"]);
     timeCounters = ReadTimers(record.toHashtable("time_counter"));
     gameRate = record.toBool("game_rate");
+}
+
+std::optional<std::int64_t> FileData::saveCount() const {
+    const auto table = appendData.find(kSaveCountKey);
+    if (table == appendData.end()) return std::nullopt;
+    const nlohmann::json count = protocol::ParseJson(table->second);
+    if (!count.is_object() || !count.contains(kSavesField)) return std::nullopt;
+    const nlohmann::json& saves = count[kSavesField];
+    if (!saves.is_number_integer() || saves.get<std::int64_t>() < 0) return std::nullopt;
+    return saves.get<std::int64_t>();
+}
+
+void FileData::setSaveCount(std::optional<std::int64_t> saves) {
+    if (saves) {
+        appendData[kSaveCountKey] = protocol::WriteJson({{kSavesField, *saves}});
+    } else {
+        appendData.erase(kSaveCountKey);
+    }
 }
 
 }  // namespace vintrel

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,6 +29,12 @@ struct FileData {
     void toObject(const Table& stored);
     /// Reads the server's copy, which is the stored form or the server's own.
     void toObjectFromNet(const Table& record);
+
+    /// How often the game was saved into this record, which tells the newer of two copies of one account;
+    /// none for a record from before the count, or from a server that keeps its own form.
+    std::optional<std::int64_t> saveCount() const;
+    /// None takes the count away.
+    void setSaveCount(std::optional<std::int64_t> saves);
 };
 
 }  // namespace vintrel

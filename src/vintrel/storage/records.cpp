@@ -31,6 +31,14 @@ Records::Records(Runtime& runtime)
 
 void Records::SaveGameData(std::string gameDataStr) {
     gameFile_.gameData = std::move(gameDataStr);
+    gameFile_.setSaveCount(gameFile_.saveCount().value_or(0) + 1);
+    saveFile();
+}
+
+void Records::TakeGame(const FileData& copy) {
+    gameFile_.gameData = copy.gameData;
+    gameFile_.gameDataVersion = copy.gameDataVersion;
+    gameFile_.setSaveCount(copy.saveCount());
     saveFile();
 }
 
@@ -107,6 +115,17 @@ bool Records::KeepCopyOfRecord() const {
     return KeepCopy(GetUploadData());
 }
 
+bool Records::SetRecordAside() {
+    if (!KeepCopyOfRecord()) return false;
+    gameFile_ = {};
+    uid_ = 0;
+    userName_.reset();
+    mustRefillBackend_ = accountLost_ = false;
+    saveFile();
+    saveSystem();
+    return true;
+}
+
 bool Records::KeepCopy(std::string_view text) const {
     const std::filesystem::path file = engine::UnusedPath(engine_.GetFolders().data / "record-copy.json");
     const bool kept = engine::WriteFile(file, text);
@@ -122,6 +141,7 @@ void Records::loadFile() {
         if (const Table stored(text, runtime_); stored.IsValid()) {
             gameFile_.toObject(stored);
         } else if (KeepCopy(text)) {
+            recordSetAside_ = true;
             saveFile();
         }
     }

@@ -21,7 +21,11 @@ class Runtime;
 /// The account record and the system record of one backend. Every change is on disk when its call returns.
 class Records {
 public:
+    /// Stores the game and counts the save.
     void SaveGameData(std::string gameDataStr);
+    /// Puts another copy's game in place of the record's, with its version and its count of saves.
+    void TakeGame(const FileData& copy);
+    std::optional<std::int64_t> SaveCount() const { return gameFile_.saveCount(); }
     /// "{}" in a new record; after a restart, the same content written anew.
     const std::string& GetGameData() const { return gameFile_.gameData; }
     void SetGameDataVersion(int version);
@@ -62,6 +66,8 @@ public:
     /// The backend of this installation alone had lost the record's account on starting, so the record's
     /// game is newer than whatever that backend holds.
     bool AccountLost() const { return accountLost_; }
+    /// The stored record could not be read at all, and was kept aside as a copy in its place.
+    bool RecordSetAside() const { return recordSetAside_; }
 
     // For the client's own subjects.
 
@@ -71,6 +77,9 @@ public:
     void RememberUser(std::optional<int> uid, std::optional<std::string> userName);
     /// Writes a copy of the record to the data folder, and says whether it is there.
     bool KeepCopyOfRecord() const;
+    /// Keeps a copy of a record that is not this installation's, and begins both records anew in its
+    /// place. False, and nothing changed, when no copy could be kept.
+    bool SetRecordAside();
 
 protected:
     explicit Records(Runtime& runtime);
@@ -96,6 +105,7 @@ private:
     std::optional<std::string> userName_;
     bool mustRefillBackend_ = false;
     bool accountLost_ = false;
+    bool recordSetAside_ = false;
 };
 
 }  // namespace vintrel

@@ -65,31 +65,33 @@ void ChestManager::OpenChest(Kind kind) {
     if (!hub_.Backend().HasNetwork()) return ReportFailure();
 
     const char* type = kind == kVip ? vintrel::Rewards::MEMBER_VIP : vintrel::Rewards::MEMBER_NORMAL;
-    requested_ = kind;
-    afterUnheard_ = hub_.grants.LeftOver(ChestGrant(kind == kVip)) != nullptr;
-    hub_.grants.Expect(ChestGrant(kind == kVip), {{kChestType, type}, {kRewardCoins, Coins(kind)}});
+    const NoteKey note =
+        hub_.grants.Expect(ChestGrant(kind == kVip), {{kChestType, type}, {kRewardCoins, Coins(kind)}});
+    requested_.emplace(kind, note);
     hub_.LoadingAnimation(true);
-    hub_.Gamble().GambleTreasureOpen({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()}, type);
+    hub_.Gamble().GambleTreasureOpen({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()}, type,
+                                     RequestIdOf(note));
 }
 
 void ChestManager::OnSuccess(bool isSuccess) {
-    const std::optional<Kind> kind = std::exchange(requested_, std::nullopt);
-    if (!kind) return;
+    const auto request = std::exchange(requested_, std::nullopt);
+    if (!request) return;
 
+    const Kind kind = request->first;
+    const NoteKey& note = request->second;
     hub_.LoadingAnimation(false);
     if (isSuccess) {
-        hub_.grants.Settle(ChestGrant(*kind == kVip), [&] { CoinUpdate(hub_, Coins(*kind), Save::Yes); });
+        hub_.grants.Settle(note, [&] { CoinUpdate(hub_, Coins(kind), Save::Yes); });
         hub_.sounds.Play(Effect::Reward);
-        chests_[*kind].Open(Coins(*kind));
+        chests_[kind].Open(Coins(kind));
     } else {
-        // A chest that the answer says is cooling was refused, unless an earlier request whose answer
-        // never came opened it; without an answer it may have been opened. The page's query tells which
-        // when the player comes back.
-        const Grant grant = ChestGrant(*kind == kVip);
-        if (Cooldown(*kind) > 0 && !afterUnheard_) {
-            hub_.grants.Forget(grant);
+        // A chest that the answer says is cooling was refused: the page's query, which settled every
+        // request of earlier visits, found it ready. Without an answer it may have been opened, which the
+        // page's query tells when the player comes back.
+        if (Cooldown(kind) > 0) {
+            hub_.grants.Forget(note);
         } else {
-            hub_.grants.Unheard(grant);
+            hub_.grants.Unheard(note);
         }
         ReportFailure();
     }

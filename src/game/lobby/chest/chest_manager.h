@@ -2,7 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
+#include "game/hub/grants.h"
 #include "game/lobby/chest/chest_view.h"
 #include "game/lobby/frame/lobby_page.h"
 
@@ -29,10 +31,9 @@ private:
     void ReportFailure();
 
     std::array<ChestView, 2> chests_;
-    /// The chest of the request in flight. The answer does not name it, so only one may be out.
-    std::optional<Kind> requested_;
-    /// An earlier request for that chest went unanswered, and the backend may have granted that one.
-    bool afterUnheard_ = false;
+    /// The chest of the request in flight, and its expectation. The answer does not name the chest, so
+    /// only one may be out.
+    std::optional<std::pair<Kind, NoteKey>> requested_;
     /// Seconds for which the page has shown an open chest with nothing else going on.
     float timer_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "game/lobby/router/navigation.h"
 #include "protocol/sign_in.h"
 #include "record/amount_text.h"
+#include "record/calendar.h"
 #include "record/converters.h"
 #include "record/rooms.h"
 #include "vintrel/vintrel.h"
@@ -18,9 +19,8 @@
 namespace game {
 namespace {
 
-constexpr int kFirstDayDiamonds = 5;
-constexpr int kLastDayDiamonds = 100;
 constexpr const char* kAnswer = "OnSignInSuccess";
+constexpr const char* kDayAnswer = "OnDayTurned";
 
 std::string SlotPath(std::int64_t day) {
     return fmt::format("Days/{}", day);
@@ -40,6 +40,7 @@ SignInManager::SignInManager(GameManager& hub) : LobbyPage(hub, CurrentScene::Si
 
 void SignInManager::Awake() {
     Expose<bool>(kAnswer, [this](bool isSuccess) { OnSignInSuccess(isSuccess); });
+    Expose<bool>(kDayAnswer, [this](bool isSuccess) { OnDayTurned(isSuccess); });
     hub_.routes.OnButton("btn_On", [this](engine::Object& button) {
         SignIn(record::StringToInt(button.Parent()->Name(), 0));
     });
@@ -47,7 +48,7 @@ void SignInManager::Awake() {
 
 void SignInManager::Initialization() {
     rewards_ = record::NextRoomMinimum(hub_.gameSave.Currency);
-    for (int day = 1; day <= protocol::kSignInDays; ++day) DrawSlot(day);
+    Draw();
     SetShown(GetObject(), "Reminders", true);
     SetShown(GetObject(), "Received", false);
     Open("SignIn");
@@ -58,10 +59,22 @@ void SignInManager::Close() {
     hub_.signInFromMenu = false;
 }
 
+void SignInManager::UpdateInformation() {
+    LobbyPage::UpdateInformation();
+    // A day left open at midnight is missed, and the server then signs the first day in its place.
+    if (askingDay_ || requested_ || record::LocalMidnight(hub_.Now()) == shownDay_) return;
+    if (!hub_.Backend().HasNetwork()) return;
+    askingDay_ = true;
+    hub_.Gamble().QueryGambleSignIn({&hub_, GetObject(), kDayAnswer, vintrel::ConnectionErrors()});
+}
+
 SignInManager::Reward SignInManager::RewardOf(int day) const {
-    if (day == 1) return {.diamonds = kFirstDayDiamonds};
-    if (day == protocol::kSignInDays) return {.diamonds = kLastDayDiamonds};
-    return {.coins = rewards_};
+    return SignInRewardOf(day, rewards_);
+}
+
+void SignInManager::Draw() {
+    shownDay_ = record::LocalMidnight(hub_.Now());
+    for (int day = 1; day <= protocol::kSignInDays; ++day) DrawSlot(day);
 }
 
 void SignInManager::DrawSlot(int day) {
@@ -87,28 +100,43 @@ void SignInManager::SignIn(int day) {
     if (day != hub_.signInDay || requested_) return;
     if (!hub_.Backend().HasNetwork()) return hub_.messages.Notify(hub_.texts.Message("TEXT_ERROR_SIGNIN"));
 
-    requested_ = RewardOf(day);
-    hub_.grants.Expect(
-        Grant::SignIn,
-        {{kSignInDay, day}, {kRewardDiamonds, requested_->diamonds}, {kRewardCoins, requested_->coins}});
+    const Reward offered = RewardOf(day);
+    const NoteKey note = hub_.grants.Expect(Grant::SignIn, {{kSignInDay, day},
+                                                            {kRewardDiamonds, offered.diamonds},
+                                                            {kRewardCoins, offered.coins},
+                                                            {kDayCoins, rewards_}});
+    requested_ = Request{note, rewards_};
     hub_.LoadingAnimation(true);
-    hub_.Gamble().GambleSignIn({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()});
+    hub_.Gamble().GambleSignIn({&hub_, GetObject(), kAnswer, vintrel::ConnectionErrors()}, RequestIdOf(note));
 }
 
 void SignInManager::OnSignInSuccess(bool isSuccess) {
-    const std::optional<Reward> reward = std::exchange(requested_, std::nullopt);
-    if (!reward) return;
+    const std::optional<Request> request = std::exchange(requested_, std::nullopt);
+    if (!request) return;
 
     hub_.LoadingAnimation(false);
     if (isSuccess) {
-        hub_.grants.Settle(Grant::SignIn, [&] { Credit(*reward); });
-        if (hub_.IsAt(CurrentScene::SignIn, State::Listening)) Celebrate(*reward);
+        // The day that the server signed, which is not the one on the board when the day has turned.
+        hub_.signInDay = hub_.Gamble().SignInContinuous();
+        const Reward reward = SignInRewardOf(hub_.signInDay, request->dayCoins);
+        hub_.grants.Settle(request->note, [&] { Credit(reward); });
+        if (hub_.IsAt(CurrentScene::SignIn, State::Listening)) Celebrate(reward);
     } else {
         // The sign-in may have been made all the same; the next sign-in query tells.
-        hub_.grants.Unheard(Grant::SignIn);
+        hub_.grants.Unheard(request->note);
         ReportRefusal();
     }
     RegisterNotifications(hub_);
+}
+
+void SignInManager::OnDayTurned(bool isSuccess) {
+    askingDay_ = false;
+    // Asked again once another day has begun, whatever the answer.
+    shownDay_ = record::LocalMidnight(hub_.Now());
+    if (!isSuccess) return;
+    hub_.signInDay = hub_.Gamble().SignInContinuous();
+    hub_.isSignedInToday = hub_.Gamble().IsSignInToday();
+    if (!requested_ && hub_.IsAt(CurrentScene::SignIn, State::Listening)) Draw();
 }
 
 void SignInManager::Credit(const Reward& reward) {
@@ -123,7 +151,7 @@ void SignInManager::Credit(const Reward& reward) {
 }
 
 void SignInManager::Celebrate(const Reward& reward) {
-    for (int day = 1; day <= protocol::kSignInDays; ++day) DrawSlot(day);
+    Draw();
     if (engine::Object* today = GetObject().Find(SlotPath(hub_.signInDay)))
         today->Require<engine::Animation>().Play("SignIn_Open");
 
