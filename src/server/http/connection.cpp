@@ -123,7 +123,7 @@ void Connection::ReadHead() {
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](error_code error, std::size_t) {
                                 self->Disarm();
-                                if (error) return self->Fail(error);
+                                if (error) return self->Unread(error);
                                 self->HeadArrived();
                             });
 }
@@ -136,7 +136,7 @@ bool Connection::ParseArrived() {
         buffer_.consume(used);
         if (error == http::error::need_more || (!error && used == 0)) return true;
         if (error) {
-            Fail(error);
+            Unread(error);
             return false;
         }
     }
@@ -161,7 +161,7 @@ void Connection::Continue() {
     boost::asio::async_write(stream_, boost::asio::buffer(kContinue),
                              [self = shared_from_this()](error_code error, std::size_t) {
                                  self->Disarm();
-                                 if (error) return self->Fail(error);
+                                 if (error) return self->Unread(error);
                                  self->ReadBody();
                              });
 }
@@ -174,7 +174,7 @@ void Connection::ReadBody() {
     http::async_read_some(stream_, buffer_, *parser_,
                           [self = shared_from_this()](error_code error, std::size_t count) {
                               self->Disarm();
-                              if (error) return self->Fail(error);
+                              if (error) return self->Unread(error);
                               self->bodyBytes_ += count;
                               if (!self->parser_->is_done()) return self->ReadBody();
                               self->Respond();
@@ -183,7 +183,7 @@ void Connection::ReadBody() {
 
 /// A body too large to be kept is refused by the backend at once, and one that cannot be held now as
 /// busy. Whatever else went wrong, a time that ran out too, is a bad request.
-void Connection::Fail(error_code error) {
+void Connection::Unread(error_code error) {
     if (error == http::error::body_limit) {
         parser_->get().body().oversized = true;
         return Respond();

@@ -89,7 +89,7 @@ private:
     void Continue();
     void ReadBody();
     /// Refuses a request that could not be read, as the error says.
-    void Fail(boost::beast::error_code error);
+    void Unread(boost::beast::error_code error);
     /// Stops what the connection waits for at `when`, with the connection left open to answer.
     void Until(Clock::time_point when);
     void Disarm();
