@@ -55,6 +55,27 @@ TEST(Login, AnAccountOutlivesRestartsOfGameAndServerAndMovesToASecondDevice) {
     }
 }
 
+// A failed answer can undo the binding of a record that signs for its account still; the next login loads
+// the account again, and must not take a copy that was saved less often than the record.
+TEST(Login, ALoadKeepsARecordOfTheSameAccountThatIsNewer) {
+    const server::Server server(BackendOptions());
+    Device device(server.Url());
+    ASSERT_TRUE(device.Login() && device.Upload(kSave));
+    const std::string newer = R"({"coins":6})";
+    device->SaveGameData(newer);
+    device->ChangeGameFile([](FileData& file) { file.gameID.clear(); });
+    device.Restart();
+    ASSERT_TRUE(device.Login());
+    EXPECT_TRUE(device->IsBindingLoginID());
+    EXPECT_EQ(device->GetGameData(), newer);
+
+    // A record that does not sign for the account is no copy of it, however often it was saved.
+    Device second(server.Url());
+    for (int save = 0; save < 3; ++save) second->SaveGameData(R"({"coins":1})");
+    ASSERT_TRUE(second.Login());
+    EXPECT_EQ(second->GetGameData(), kSave);
+}
+
 TEST(Login, EachBackendHasItsOwnRecord) {
     const server::Server embedded(BackendOptions());
     const server::Server shared(BackendOptions());

@@ -11,6 +11,7 @@ namespace vintrel {
 class Pipeline;
 class Records;
 class Runtime;
+class Table;
 struct Answer;
 struct FileData;
 
@@ -68,6 +69,8 @@ private:
     void OnBindAnswer(const ListenPack& pack, const Answer& answer);
     void connectLoadServerData(const ListenPack& pack);
     void OnLoadAnswer(const ListenPack& pack, const Answer& answer);
+    /// The record is a copy of the loaded account that was saved more often than the server's.
+    bool IsNewerCopy(const FileData& device, const Table& record, const Answer& answer) const;
     void connectRegisterToken(const ListenPack& pack);
     void SignOutAndClearID();
     void logoutPlatformAndClearID(const ListenPack& pack);
