@@ -65,7 +65,7 @@ json UserInformation(Request& request) {
 constexpr Action kRankingActions[] = {
     {action::kGameRank, nullptr, Access::Account, Rankings},
     {action::kGameRandomUser, RandomUsers},
-    {action::kUserGetInfo, UserInformation},
+    {.name = action::kUserGetInfo, .handle = UserInformation, .readsOnly = true},
 };
 
 }  // namespace
