@@ -66,6 +66,7 @@ server::Options ServerOptions(const Settings& settings) {
         options.offers.push_back({id, name, description, logoUrl, downloadId, prize});
     for (const auto& [key, url, version] : settings.bundles) options.bundles.push_back({key, url, version});
     options.reportTrouble = Report;
+    options.readingThreads = server::kSharedServerThreads;
     return options;
 }
 

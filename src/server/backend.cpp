@@ -1,7 +1,10 @@
 #include "server/backend.h"
 
 #include <charconv>
+#include <future>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +14,8 @@
 #include "protocol/json_text.h"
 #include "server/actions/request.h"
 #include "server/storage/accounts.h"
+#include "server/storage/database.h"
+#include "server/storage/leaderboards.h"
 
 namespace server {
 namespace {
@@ -75,56 +80,140 @@ std::unique_ptr<Database> OpenDatabase(const Options& options) {
 
 }  // namespace
 
-Backend::Backend(Options options)
-    : options_(std::move(options)), random_(options_.clock().time_since_epoch().count()) {
-    if (options_.hashKey.empty()) throw std::runtime_error("no hash key is set");
-    database_ = OpenDatabase(options_);
-    leaderboards_ = std::make_unique<Leaderboards>(*database_);
+struct Backend::Session {
+    std::unique_ptr<Database> db;
+    /// The writer's alone.
+    std::unique_ptr<Leaderboards> leaderboards;
+    /// Seeded by the clock that is handed in, so that a run on a virtual one repeats. Makes no secrets.
+    std::minstd_rand random;
+};
+
+/// A correctly signed request of a known action, on its way to a session.
+struct Backend::Checked {
+    const Action* action = nullptr;
+    Form form;
+    json fields;
+    int version = 0;
+    std::uint64_t arrival = 0;
+};
+
+std::vector<std::unique_ptr<Backend::Session>> Backend::OpenReaders(const Options& options) {
+    std::vector<std::unique_ptr<Session>> readers;
+    if (options.database == ":memory:") return readers;
+    for (int reader = 0; reader < options.readingThreads; ++reader) {
+        readers.push_back(std::make_unique<Session>(
+            Session{Database::Reader(options.database), nullptr,
+                    std::minstd_rand(options.clock().time_since_epoch().count() + reader + 1)}));
+    }
+    return readers;
 }
 
-Backend::~Backend() = default;
+namespace {
+
+std::string Refused(const char* errorText) {
+    return Envelope(false, protocol::WriteJson({{"err_code", errorText}}));
+}
+
+}  // namespace
+
+Backend::Backend(Options options) : options_(std::move(options)) {
+    if (options_.hashKey.empty()) throw std::runtime_error("no hash key is set");
+    auto writer = std::make_unique<Session>();
+    writer->db = OpenDatabase(options_);
+    writer->leaderboards = std::make_unique<Leaderboards>(*writer->db);
+    writer->random.seed(options_.clock().time_since_epoch().count());
+    // The readers open the file that the writer has made, or set aside and begun again.
+    auto readers = OpenReaders(options_);
+    std::vector<std::unique_ptr<Session>> writers;
+    writers.push_back(std::move(writer));
+    writer_ = std::make_unique<Lane<Session>>(std::move(writers));
+    if (!readers.empty()) readers_ = std::make_unique<Lane<Session>>(std::move(readers));
+}
+
+// The lanes finish what they were given before the map of uploads goes.
+Backend::~Backend() {
+    readers_.reset();
+    writer_.reset();
+}
 
 std::string Backend::RefuseOversized() {
-    return Envelope(false, protocol::WriteJson({{"err_code", error::kBadRequest}}));
+    return Refused(error::kBadRequest);
 }
 
-std::string Backend::Handle(std::string_view body, std::uint64_t arrival) try {
-    Form form = ReadSignedForm(body, options_.hashKey);
-    const json fields = ActionFields(form);
-    const Action& action = FindAction(form["action"]);
-    const int version = ParseVersion(form["version"]);
-    Require(version >= options_.minimumVersion, error::kOldVersion);
+std::string Backend::Handle(std::string_view body, std::uint64_t arrival) {
+    // Shared with the task, which may still be leaving the promise when the answer has been taken.
+    auto answer = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> answered = answer->get_future();
+    Submit(body, arrival, [answer](std::string text) { answer->set_value(std::move(text)); });
+    return answered.get();
+}
 
-    // One request at a time is what keeps simultaneous ones from being granted the same reward.
-    std::unique_lock lock(databaseMutex_);
-    const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
-    std::string payload =
-        Perform(action, {*database_, *leaderboards_, options_, fields, now, random_(), version},
-                form["token"], arrival);
-    lock.unlock();
-    return Envelope(true, std::move(payload));
+// Everything before the database is done here, on the caller's thread, as it was when the threads of HTTP
+// did it all: the signature, the JSON of a large upload and the refusals need no turn of a session.
+void Backend::Submit(std::string_view body, std::uint64_t arrival, const Answered& answered) try {
+    Checked checked{.form = ReadSignedForm(body, options_.hashKey), .arrival = arrival};
+    checked.fields = ActionFields(checked.form);
+    checked.action = &FindAction(checked.form["action"]);
+    checked.version = ParseVersion(checked.form["version"]);
+    Require(checked.version >= options_.minimumVersion, error::kOldVersion);
+
+    Lane<Session>& lane = checked.action->readsOnly && readers_ ? *readers_ : *writer_;
+    lane.Give([this, checked = std::move(checked), answered](Session& session) mutable {
+        answered(Carry(session, checked));
+    });
 } catch (const Refusal& refusal) {
-    return Envelope(false, protocol::WriteJson({{"err_code", refusal.errorText}}));
+    answered(Refused(refusal.errorText));
 } catch (const std::exception& trouble) {
     options_.reportTrouble(fmt::format("a request failed: {}", trouble.what()));
-    return Envelope(false, protocol::WriteJson({{"err_code", error::kMaintaining}}));
+    answered(Refused(error::kMaintaining));
+}
+
+// One request at a time on the writer is what keeps simultaneous ones from being granted the same reward.
+std::string Backend::Carry(Session& session, Checked& checked) try {
+    const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
+    const Request request{*session.db, session.leaderboards.get(), options_,       checked.fields,
+                          now,         session.random(),           checked.version};
+    return Envelope(true, Perform(*checked.action, request, checked.form["token"], checked.arrival));
+} catch (const Refusal& refusal) {
+    return Refused(refusal.errorText);
+} catch (const std::exception& trouble) {
+    options_.reportTrouble(fmt::format("a request failed: {}", trouble.what()));
+    return Refused(error::kMaintaining);
+}
+
+template <class Result>
+Result Backend::Await(bool readsOnly, std::function<Result(Session&)> work) {
+    auto result = std::make_shared<std::promise<Result>>();
+    std::future<Result> done = result->get_future();
+    Lane<Session>& lane = readsOnly && readers_ ? *readers_ : *writer_;
+    lane.Give([result, work = std::move(work)](Session& session) {
+        try {
+            result->set_value(work(session));
+        } catch (...) {
+            result->set_exception(std::current_exception());
+        }
+    });
+    return done.get();
 }
 
 // A token is taken for lost only on the database's word, since the client then gives up its account.
 bool Backend::KnowsToken(std::string_view token) try {
-    const std::scoped_lock lock(databaseMutex_);
-    return FindByToken(*database_, token).has_value();
+    return Await<bool>(true, [token](Session& session) {
+        const Transaction transaction(*session.db, Transaction::Kind::kReadsOnly);
+        return FindByToken(*session.db, token).has_value();
+    });
 } catch (const std::runtime_error& trouble) {
     options_.reportTrouble(fmt::format("a token could not be looked up: {}", trouble.what()));
     return true;
 }
 
 bool Backend::TakeUpSoleAccount(std::string_view platformId) try {
-    const std::scoped_lock lock(databaseMutex_);
-    Transaction transaction(*database_);
-    if (!RebindSoleAccount(*database_, platformId)) return false;
-    transaction.Commit();
-    return true;
+    return Await<bool>(false, [platformId](Session& session) {
+        Transaction transaction(*session.db);
+        if (!RebindSoleAccount(*session.db, platformId)) return false;
+        transaction.Commit();
+        return true;
+    });
 } catch (const std::runtime_error& trouble) {
     options_.reportTrouble(fmt::format("an account could not be taken up: {}", trouble.what()));
     return false;
@@ -132,7 +221,8 @@ bool Backend::TakeUpSoleAccount(std::string_view platformId) try {
 
 std::string Backend::Perform(const Action& action, Request request, std::string_view token,
                              std::uint64_t arrival) {
-    Transaction transaction(request.db);
+    Transaction transaction(request.db,
+                            action.readsOnly ? Transaction::Kind::kReadsOnly : Transaction::Kind::kWrites);
     request.uid = FindByToken(request.db, token).value_or(0);
     request.token = token;
     Require(request.uid != 0 || action.access == Access::Anyone, error::kUnknownAccount);

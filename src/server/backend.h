@@ -2,15 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "server/lane.h"
 #include "server/options.h"
 
 namespace server {
@@ -22,17 +23,28 @@ struct Request;
 
 inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
 
-/// The backend without HTTP: turns the body of a form post into the text of its answer.
+/// The backend without HTTP: turns the body of a form post into the text of its answer. It works on
+/// threads of its own: one that writes, and the options' readers beside it, each with its own connection.
 class Backend {
 public:
+    /// Called once with the text of an answer.
+    using Answered = std::function<void(std::string)>;
+
     /// Throws std::runtime_error, fit to show, without a hash key or a usable database.
     explicit Backend(Options options);
+    /// Answers every request that has been handed in first.
     ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
 
-    /// Answers any input, from any thread. A success has reached the disk; a refusal changes nothing.
-    /// `arrival` numbers the requests as they began: an upload that is overtaken by a later one of its
-    /// account succeeds without being stored.
+    /// Answers any input, from any thread, and waits for the answer. A success has reached the disk; a
+    /// refusal changes nothing. `arrival` numbers the requests as they began: an upload that is overtaken
+    /// by a later one of its account succeeds without being stored.
     std::string Handle(std::string_view body, std::uint64_t arrival = 0);
+    /// The same without waiting. The form and its signature are read on the calling thread, which is
+    /// answered at once when they are at fault; the rest is done on the backend's threads, one of which
+    /// is answered. `body` need not outlive the call.
+    void Submit(std::string_view body, std::uint64_t arrival, const Answered& answered);
     /// The answer to a body above kMaxRequestBytes, which need not be kept to be refused.
     static std::string RefuseOversized();
     /// Whether the token opens an account here, from any thread; true when the database cannot tell.
@@ -42,17 +54,26 @@ public:
     bool TakeUpSoleAccount(std::string_view platformId);
 
 private:
+    struct Session;
+    struct Checked;
+
+    /// The options' number of readers, or none when only the writer's connection sees the database.
+    static std::vector<std::unique_ptr<Session>> OpenReaders(const Options& options);
+    /// The text of an answer, on the thread of the session.
+    std::string Carry(Session& session, Checked& checked);
     /// The payload's text.
     std::string Perform(const Action& action, Request request, std::string_view token, std::uint64_t arrival);
+    /// Runs `work` on the writer, or on a reader when it only reads and there is one, and waits for it.
+    template <class Result>
+    Result Await(bool readsOnly, std::function<Result(Session&)> work);
 
     const Options options_;
-    std::mutex databaseMutex_;
-    std::unique_ptr<Database> database_;
-    std::unique_ptr<Leaderboards> leaderboards_;
-    /// Seeded by the clock that is handed in, so that a run on a virtual one repeats. Makes no secrets.
-    std::minstd_rand random_;
-    /// By account. No request outlives the process, so neither does this.
+    /// By account; only the writer uses it. No request outlives the process, so neither does this.
     std::map<std::int64_t, std::uint64_t> lastUploadArrival_;
+    /// Last, so that their threads end before what they use.
+    std::unique_ptr<Lane<Session>> writer_;
+    /// None for a database in memory, which only the writer's connection sees.
+    std::unique_ptr<Lane<Session>> readers_;
 };
 
 }  // namespace server

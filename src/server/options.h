@@ -49,6 +49,10 @@ struct Options {
     /// Everything in it is open to anyone; empty to serve no files.
     std::filesystem::path bundleFolder;
 
+    /// Threads that carry out the requests that only read, beside the one that writes, each with a
+    /// connection of its own. A database in memory has none, since only its own connection sees it.
+    int readingThreads = 2;
+
     /// Sign-in days end at midnight in the time zone of the process.
     std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
     /// Told of trouble of the server's own, never of a secret.

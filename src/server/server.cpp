@@ -44,8 +44,8 @@ public:
           backend_(options),
           venue_(
               listener.limits,
-              [this](const HttpRequest& request, std::uint64_t arrival) {
-                  return Answer(backend_, site_, request, arrival);
+              [this](const HttpRequest& request, std::uint64_t arrival, const Reply& reply) {
+                  Answer(backend_, site_, request, arrival, reply);
               },
               options.reportTrouble),
           contexts_(std::max(listener.workerThreads, 1)),

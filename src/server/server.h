@@ -30,7 +30,7 @@ struct Limits {
     std::size_t bodyBytes = std::size_t{64} << 20U;
 };
 
-/// For a shared server. Requests wait for the database one at a time, so more threads only contend for it.
+/// For a shared server: the threads of HTTP, and those that read its database beside the one that writes.
 inline constexpr int kSharedServerThreads = 4;
 
 /// Where a server listens. The defaults suit one that is embedded in the game.
@@ -38,7 +38,8 @@ struct Listener {
     std::string host = "127.0.0.1";
     /// 0 takes a free port.
     int port = 0;
-    /// They read, answer and write; a request that waits for the database holds one.
+    /// They read requests and write answers, and never wait for the database: the backend's own threads
+    /// answer what needs it.
     int workerThreads = 2;
     Limits limits;
 };

@@ -9,11 +9,14 @@
 
 #include "drive/tour.h"
 #include "engine/engine.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/text_mesh.h"
+#include "engine/scene/mask.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
+#include "game/hub/labels.h"
 #include "screens.h"
 
 namespace drive {
@@ -86,6 +89,36 @@ TEST_P(Captions, EachRowOfCaptionsIsDrawnAtOneSize) {
     };
     RunTour({.size = GetParam()}, look);
     EXPECT_GT(rowsSeen, 100);
+}
+
+/// How much of a word may stand past an edge unseen: the blank side of its outermost letter.
+constexpr float kBearing = 0.03F;
+
+/// Each text or picture of a caption that shows in part because the edge of the screen or of its list cuts
+/// through its lines. A list of rows may cut a line lengthwise, as any page does that is read by scrolling.
+std::vector<std::string> CutTexts(engine::Engine& engine) {
+    std::vector<std::string> cut;
+    for (const engine::Renderer* renderer : engine::DrawOrder(engine)) {
+        const engine::Object& object = renderer->GetObject();
+        const auto* text = dynamic_cast<const engine::TextMesh*>(renderer);
+        if (!game::IsWord(object) || (text && text->Text().empty()) ||
+            !(renderer->GetColor().a * object.WorldAlpha() > 0))
+            continue;
+        const engine::Rect bounds = renderer->WorldBounds();
+        const engine::Rect seen = bounds.Intersect(engine::VisibleArea(object));
+        if (!seen.Empty() && seen.width < bounds.width - kBearing)
+            cut.push_back(fmt::format("\"{}\" at {}", text ? text->Text() : "", object.Path()));
+    }
+    return cut;
+}
+
+// The tour's screens, in both languages: a card that a list's edge cuts through shows no half words.
+TEST_P(Captions, NoEdgeCutsAWord) {
+    const Tour::Look look = [&](Player& player, std::string_view screen) {
+        for (const std::string& text : CutTexts(player.Engine()))
+            ADD_FAILURE() << screen << " in " << player.Hub().language_Type << ": " << text;
+    };
+    RunTour({.size = GetParam()}, look);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Captions, ScreenSizes(), NameBySize());

@@ -1,5 +1,6 @@
 #include "drive/store_steps.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/camera.h"
 #include "lobby_journey.h"
 #include "record/purchases.h"
 
@@ -34,12 +35,20 @@ protected:
     }
 };
 
-TEST_F(StoreJourney, TheFrontPageScrollsByOneCard) {
+TEST_F(StoreJourney, TheFrontPageShowsItsFourCardsWholeAndStaysPut) {
     OpenStore(player);
     player.Drag("btn_purchase_Other", {-600, 0});
     player.Wait(2);
     EXPECT_EQ(player.Hub().currentPurchasePage, game::Page::MainPurchase);
-    EXPECT_FLOAT_EQ(FindActive(player.Engine(), "Main/List/Anchor").at(0)->LocalPosition().x, -4.45F);
+    EXPECT_FLOAT_EQ(FindActive(player.Engine(), "Main/List/Anchor").at(0)->LocalPosition().x, 0);
+    const engine::Rect view = player.Engine().GetCamera().View();
+    for (const char* page : {"Diamond", "Coin", "Other", "Frame"}) {
+        const engine::Rect panel = FindActive(player.Engine(), fmt::format("btn_purchase_{}/Panel", page))
+                                       .at(0)
+                                       ->Require<engine::SpriteRenderer>()
+                                       .WorldBounds();
+        EXPECT_TRUE(view.Contains(panel.Min()) && view.Contains(panel.Max())) << page;
+    }
 }
 
 TEST_F(StoreJourney, TwoHundredDiamondsBuyTheNextRoomsMinimum) {

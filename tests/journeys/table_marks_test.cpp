@@ -4,6 +4,7 @@
 
 #include "covering.h"
 #include "drive/player.h"
+#include "drive/sight.h"
 #include "drive/table_steps.h"
 #include "rules/card_text.h"
 #include "screens.h"
@@ -32,6 +33,18 @@ bool IsMark(const Object& object) {
 /// Each mark that a card is drawn over, with the card.
 std::set<std::string> CoveredMarks(engine::Engine& engine) {
     return Covered(engine, IsMark, IsCard);
+}
+
+/// What the player reads or taps while it is his turn: the cards, in his hand or on the felt, the seats
+/// and the buttons.
+bool IsInSight(const Object& object) {
+    return IsCard(object) || IsUnder(object, "Seat") || IsUnder(object, "Bottom/Middle") ||
+           IsUnder(object, "btn_Quick") || IsUnder(object, "btn_Setting");
+}
+
+/// Each part that the notice that no play beats the table is drawn over.
+std::set<std::string> UnderTheNoHandNotice(engine::Engine& engine) {
+    return Covered(engine, IsInSight, [](const Object& object) { return IsUnder(object, "noCards_"); });
 }
 
 /// The widest plays, each with the banner that it brings.
@@ -114,7 +127,9 @@ TEST_P(TableMarks, TheNoticesOfRealRoundsStandClearOfTheCards) {
     PlayCards(player, "3a");
     ASSERT_TRUE(WaitForTurn(player));
     player.Wait(1);
+    ASSERT_FALSE(FindActive(player.Engine(), "NoHand/noCards_").empty());
     EXPECT_EQ(CoveredMarks(player.Engine()), std::set<std::string>{}) << "the player has no play";
+    EXPECT_EQ(UnderTheNoHandNotice(player.Engine()), std::set<std::string>{});
 
     Arrange(
         player,

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include <fmt/core.h>
@@ -7,6 +8,7 @@
 
 #include "backend_fixture.h"
 #include "server/server.h"
+#include "server/storage/database.h"
 #include "strangers/crowd.h"
 
 namespace server {
@@ -123,6 +125,37 @@ TEST(Http, KeepsAConnectionForTheNextRequestUntilTheClientEndsIt) {
     const std::vector<std::string> answers = AnswersUntilClosed(client.Socket());
     ASSERT_EQ(answers.size(), 3U);
     for (const std::string& answer : answers) EXPECT_EQ(Outcome(answer), "ok");
+}
+
+// A writer that holds the database, as a long upload does, keeps neither a read nor a refusal waiting, even
+// on a server of one thread; and a read sees what was answered before it.
+TEST(Http, ReadsAndRefusalsAreAnsweredWhileAWriterHoldsTheDatabase) {
+    const TemporaryFolder folder;
+    Options options = kInMemory;
+    options.database = folder.path / "server.db";
+    const Server server(options, {.workerThreads = 1});
+    const json registered = json::parse(Post(server, RequestBody("", "user_register"))->body)["payload"];
+    const std::string token = registered["token"];
+
+    Database holder(options.database);
+    std::optional<Transaction> held(holder);
+    std::future<std::string> uploaded = std::async(std::launch::async, [&] {
+        return Outcome(Post(server, RequestBody(token, "user_update", {{"data", "{}"}}))->body);
+    });
+    std::this_thread::sleep_for(200ms);
+
+    const auto asked = std::chrono::steady_clock::now();
+    const std::string checked = Post(server, RequestBody(token, "system_check_version"))->body;
+    EXPECT_EQ(Outcome(checked), "ok");
+    EXPECT_EQ(json::parse(checked)["payload"].value("uid", json()), registered["uid"]);
+    protocol::Form forged = *protocol::DecodeForm(RequestBody(token, "system_ping"));
+    forged["hash"] = std::string(forged["hash"].size(), '0');
+    EXPECT_EQ(Outcome(Post(server, protocol::EncodeForm(forged))->body), "common_1");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    EXPECT_EQ(uploaded.wait_for(0s), std::future_status::timeout) << "the upload cannot have been stored yet";
+
+    held.reset();
+    EXPECT_EQ(uploaded.get(), "ok");
 }
 
 TEST(Http, RefusesToStartWithoutAKeyADatabaseOrItsPort) {

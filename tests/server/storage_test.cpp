@@ -1,3 +1,5 @@
+#include <chrono>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,36 @@ TEST(Database, ThePageCacheHoldsTheWholeFileAsItGrows) {
     Database db(folder.path / "backend.db");
     EXPECT_GT(db.Integer("PRAGMA page_count"), 2000);
     EXPECT_TRUE(CacheHoldsTheFile(db));
+}
+
+// A read beside a writer that holds the file neither waits for it nor sees what it has not committed, and
+// a transaction that only reads cannot write, on a reader or on the writer's own connection.
+TEST(Database, AReadTakesNoLockOfAWriteAndCannotWrite) {
+    const TemporaryFolder folder;
+    Database writer(folder.path / "backend.db");
+    const std::unique_ptr<Database> reader = Database::Reader(folder.path / "backend.db");
+    const auto accounts = [](Database& db) {
+        const Transaction reading(db, Transaction::Kind::kReadsOnly);
+        return db.Integer("SELECT count(*) FROM accounts");
+    };
+    {
+        Transaction writing(writer);
+        CreateAccount(writer);
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(accounts(*reader), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+        writing.Commit();
+    }
+    EXPECT_EQ(accounts(*reader), 1);
+
+    for (Database* db : {reader.get(), &writer}) {
+        const Transaction reading(*db, Transaction::Kind::kReadsOnly);
+        EXPECT_THROW(CreateAccount(*db), std::runtime_error);
+    }
+    Transaction writing(writer);
+    CreateAccount(writer);
+    writing.Commit();
+    EXPECT_EQ(accounts(*reader), 2);
 }
 
 TEST(Database, AFileOfTheFirstVersionKeepsItsRowsAndGainsTheRequestIds) {

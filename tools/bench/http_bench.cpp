@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include "http.h"
@@ -31,13 +36,22 @@ constexpr char kPath[] = "/pomquill_tw/v7/";
 /// Under the server's bound for one address, so that none of the idle connections is given up.
 constexpr int kIdlePerAddress = 32;
 
-std::string SignedBody(const char* action) {
-    const protocol::Form form{{"action", action}, {"token", ""}, {"version", "7"}};
+std::string SignedBody(const char* action, const std::string& token = "", const std::string& payload = "") {
+    protocol::Form form{{"action", action}, {"token", token}, {"version", "7"}};
+    if (!payload.empty()) form["payload"] = payload;
     return protocol::EncodeForm(protocol::Signed(form, kHashKey));
 }
 
 std::string PingBody() {
     return SignedBody(protocol::action::kSystemPing);
+}
+
+/// A ping whose signature is wrong: the same HTTP path, refused before the backend's database.
+std::string RefusedPingBody() {
+    protocol::Form form =
+        protocol::Signed({{"action", protocol::action::kSystemPing}, {"token", ""}}, kHashKey);
+    form["hash"] = std::string(form["hash"].size(), '0');
+    return protocol::EncodeForm(form);
 }
 
 /// Connections that send nothing, from as many loopback addresses as they need.
@@ -70,6 +84,118 @@ void MeasureVersionChecks(int port, int idle) {
                waits[waits.size() / 2], waits.back());
 }
 
+double Milliseconds(Clock::duration time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+/// The median, p99 and worst of some waits, in milliseconds.
+struct Waits {
+    double median = 0;
+    double p99 = 0;
+    double worst = 0;
+};
+
+Waits Summarise(std::vector<double> waits) {
+    std::sort(waits.begin(), waits.end());
+    return {waits[waits.size() / 2], waits[waits.size() * 99 / 100], waits.back()};
+}
+
+/// A player of its own account who uploads a save after another on one kept connection.
+class UploadingPlayer {
+public:
+    /// From an address of its own, as a player is, so that the server's bound for one address is not met.
+    UploadingPlayer(int port, int number) : client_("127.0.0.1", port) {
+        client_.set_interface(fmt::format("127.0.3.{}", number + 1));
+        client_.set_keep_alive(true);
+        client_.set_read_timeout(std::chrono::seconds(60));
+        const auto answer =
+            client_.Post(kPath, SignedBody(protocol::action::kUserRegister), protocol::kFormContentType);
+        if (!answer) throw std::runtime_error("a player could not register");
+        token_ = nlohmann::json::parse(answer->body)["payload"]["token"].get<std::string>();
+    }
+
+    /// Uploads until told to stop; returns how many succeeded.
+    int UploadUntil(const std::atomic<bool>& stop) {
+        int uploads = 0;
+        for (int round = 1; !stop; ++round) {
+            // A save of about 4 KB, as the game's are, and new coins and a score on the boards each time.
+            const nlohmann::json record{{"coins", 1000 + round * 10}, {"history", std::string(4000, 'h')}};
+            const std::string payload = nlohmann::json{
+                {"data", record.dump()},
+                {"coin", 1000 + round * 10},
+                {"score", round},
+                {"play_count", round},
+                {"title", 0}}.dump();
+            const auto answer =
+                client_.Post(kPath, SignedBody(protocol::action::kUserUpdate, token_, payload),
+                             protocol::kFormContentType);
+            if (!answer || answer->body.find("\"result\":true") == std::string::npos)
+                throw std::runtime_error("an upload failed");
+            ++uploads;
+        }
+        return uploads;
+    }
+
+private:
+    httplib::Client client_;
+    std::string token_;
+};
+
+/// What version checks wait, one after another and each on a new connection, while 64 players upload;
+/// and how many uploads a second the server takes meanwhile.
+struct UploadRun {
+    Waits checks;
+    double uploadsPerSecond = 0;
+};
+
+UploadRun MeasureBesideUploads(int port, int seconds) {
+    constexpr int kPlayers = 64;
+    std::vector<std::unique_ptr<UploadingPlayer>> players;
+    players.reserve(kPlayers);
+    for (int i = 0; i < kPlayers; ++i) players.push_back(std::make_unique<UploadingPlayer>(port, i));
+    std::atomic<bool> stop = false;
+    std::vector<int> counts(kPlayers);
+    std::vector<std::thread> threads;
+    threads.reserve(kPlayers);
+    std::exception_ptr trouble;
+    std::mutex troubleMutex;
+    const auto began = Clock::now();
+    for (int i = 0; i < kPlayers; ++i) {
+        threads.emplace_back([&, i] {
+            try {
+                counts[static_cast<std::size_t>(i)] = players[static_cast<std::size_t>(i)]->UploadUntil(stop);
+            } catch (...) {
+                const std::scoped_lock lock(troubleMutex);
+                trouble = std::current_exception();
+            }
+        });
+    }
+    const std::string body = SignedBody(protocol::action::kSystemCheckVersion);
+    std::vector<double> waits;
+    while (Clock::now() - began < std::chrono::seconds(seconds)) {
+        const auto start = Clock::now();
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(std::chrono::seconds(60));
+        const auto answer = client.Post(kPath, body, protocol::kFormContentType);
+        if (!answer || answer->body.find("\"result\":true") == std::string::npos) {
+            stop = true;
+            for (std::thread& thread : threads) thread.join();
+            throw std::runtime_error(fmt::format("a version check failed beside uploads after {}: {}",
+                                                 waits.size(),
+                                                 answer ? answer->body : httplib::to_string(answer.error())));
+        }
+        waits.push_back(Milliseconds(Clock::now() - start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    stop = true;
+    for (std::thread& thread : threads) thread.join();
+    const double elapsed = Milliseconds(Clock::now() - began) / 1000;
+    if (trouble) std::rethrow_exception(trouble);
+    if (waits.size() < 100)
+        throw std::runtime_error(fmt::format("only {} version checks beside uploads", waits.size()));
+    return {Summarise(std::move(waits)), std::accumulate(counts.begin(), counts.end(), 0) / elapsed};
+}
+
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -89,11 +215,11 @@ double ReadFigure(const std::string& report, const std::string& label) {
 
 /// Runs wrk from 64 connections, which keep their connection or take one a request, and prints what it
 /// measured and the CPU time that this process spent on each request.
-void MeasurePings(const char* name, int port, bool keepAlive, int seconds,
-                  const std::filesystem::path& script) {
+double MeasurePings(const char* name, int port, bool keepAlive, int seconds,
+                    const std::filesystem::path& script, const std::string& body = PingBody()) {
     const std::string command = fmt::format("wrk -t4 -c64 -d{}s --latency -s {} http://127.0.0.1:{}{} 2>&1",
                                             seconds, script.string(), port, kPath);
-    std::ofstream(script) << "wrk.method = 'POST'\nwrk.body = [==[" << PingBody() << "]==]\n"
+    std::ofstream(script) << "wrk.method = 'POST'\nwrk.body = [==[" << body << "]==]\n"
                           << "wrk.headers['Content-Type'] = '" << protocol::kFormContentType << "'\n"
                           << (keepAlive ? "" : "wrk.headers['Connection'] = 'close'\n");
     const double cpuBefore = CpuSeconds();
@@ -105,11 +231,13 @@ void MeasurePings(const char* name, int port, bool keepAlive, int seconds,
     if (report.find("Non-2xx") != std::string::npos) throw std::runtime_error("pings failed:\n" + report);
 
     const std::size_t countEnd = report.find(" requests in");
+    if (countEnd == std::string::npos) throw std::runtime_error("wrk did not count the requests:\n" + report);
     const std::size_t countStart = report.rfind('\n', countEnd) + 1;
     const double count = std::stod(report.substr(countStart, countEnd - countStart));
+    const double rate = ReadFigure(report, "Requests/sec:");
     fmt::print("{:13} {:10}: {:7.0f} pings a second, p99 {:5.2f} ms, {:5.1f} µs of CPU a ping\n", name,
-               keepAlive ? "kept" : "one a ping", ReadFigure(report, "Requests/sec:"),
-               ReadFigure(report, "99%"), cpu / count * 1e6);
+               keepAlive ? "kept" : "one a ping", rate, ReadFigure(report, "99%"), cpu / count * 1e6);
+    return rate;
 }
 
 /// The plain server's thread, which stops and is joined however a measurement ends.
@@ -161,7 +289,9 @@ BENCHMARK(PingWithoutHttp)->Unit(benchmark::kMicrosecond);
 void MeasureHttp(int seconds) {
     const Folder made;
     const std::filesystem::path& folder = made.path;
-    const server::Server pomquill({.database = folder / "server.db", .hashKey = kHashKey},
+    const server::Server pomquill({.database = folder / "server.db",
+                                   .hashKey = kHashKey,
+                                   .readingThreads = server::kSharedServerThreads},
                                   {.workerThreads = server::kSharedServerThreads});
     for (const int idle : {0, 64, 256}) MeasureVersionChecks(pomquill.Port(), idle);
 
@@ -176,10 +306,26 @@ void MeasureHttp(int seconds) {
     const int plainPort = plain.bind_to_any_port("127.0.0.1");
     const ServingThread serving(plain);
 
+    double signedPings = 0;
     for (const bool keepAlive : {true, false}) {
-        MeasurePings("pomquill", pomquill.Port(), keepAlive, seconds, folder / "ping.lua");
+        const double rate =
+            MeasurePings("pomquill", pomquill.Port(), keepAlive, seconds, folder / "ping.lua");
+        if (keepAlive) signedPings = rate;
         MeasurePings("plain server", plainPort, keepAlive, seconds, folder / "ping.lua");
     }
+    const double refusedPings =
+        MeasurePings("refused sig.", pomquill.Port(), true, seconds, folder / "ping.lua", RefusedPingBody());
+    const UploadRun uploads = MeasureBesideUploads(pomquill.Port(), seconds);
+    fmt::print(
+        "version check beside 64 uploading players: median {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
+        uploads.checks.median, uploads.checks.p99, uploads.checks.worst);
+    fmt::print("\ngoal 1: signed pings {:.0f} a second, {:.2f} of the {:.0f} refused ones (at least 0.5)\n",
+               signedPings, signedPings / refusedPings, refusedPings);
+    fmt::print(
+        "goal 2: a version check's p99 beside 64 uploading players {:.2f} ms, {:.2f} of 20 ms (at most 1)\n",
+        uploads.checks.p99, uploads.checks.p99 / 20);
+    fmt::print("goal 3: {:.0f} uploads a second beside the version checks (no fewer than before)\n",
+               uploads.uploadsPerSecond);
 }
 
 }  // namespace bench

@@ -42,4 +42,9 @@ void LocalizedSprite::Refresh() {
     GetObject().Require<engine::SpriteRenderer>().SetSprite(hub_.Localized(stem_));
 }
 
+bool IsWord(const engine::Object& object) {
+    return object.Get<engine::TextMesh>() ||
+           (object.Get<LocalizedSprite>() && object.Get<engine::SpriteRenderer>());
+}
+
 }  // namespace game

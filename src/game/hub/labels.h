@@ -38,4 +38,7 @@ private:
     std::string stem_;
 };
 
+/// Whether the object shows words: a text, or a sprite of a caption in the current language.
+bool IsWord(const engine::Object& object);
+
 }  // namespace game

@@ -74,10 +74,13 @@ json SetName(Request& request) {
 }
 
 constexpr Action kAccountActions[] = {
-    {action::kSystemPing, Ping, Access::Anyone},
-    {action::kSystemCheckVersion, CheckVersion, Access::Anyone},
+    {.name = action::kSystemPing, .handle = Ping, .access = Access::Anyone, .readsOnly = true},
+    {.name = action::kSystemCheckVersion,
+     .handle = CheckVersion,
+     .access = Access::Anyone,
+     .readsOnly = true},
     {action::kUserRegister, Register, Access::Anyone},
-    {action::kUserIsExists, IsExisting, Access::Anyone},
+    {.name = action::kUserIsExists, .handle = IsExisting, .access = Access::Anyone, .readsOnly = true},
     {action::kUserBind, Bind},
     {action::kUserLoad, Load, Access::Anyone},
     {action::kUserSetName, SetName},

@@ -74,8 +74,8 @@ json Information(Request& request, const Event& event) {
               {"event_id", round.id},
               {"start_time_left", round.untilStart.count()},
               {"end_time_left", round.untilEnd.count()}};
-    AddRanking(info, "current", request.leaderboards.Ranking(Board(event, round.id), request.uid));
-    AddRanking(info, "last", request.leaderboards.Ranking(Board(event, round.id - 1), request.uid));
+    AddRanking(info, "current", request.Boards().Ranking(Board(event, round.id), request.uid));
+    AddRanking(info, "last", request.Boards().Ranking(Board(event, round.id - 1), request.uid));
     return info;
 }
 

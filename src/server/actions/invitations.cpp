@@ -57,7 +57,7 @@ json RedeemExtra(Request& request) {
 }
 
 constexpr Action kInvitationActions[] = {
-    {action::kInviteInfo, InvitationInformation},
+    {.name = action::kInviteInfo, .handle = InvitationInformation, .readsOnly = true},
     {action::kInviteCodeSend, SendCode},
     {action::kInviteRedeem, Redeem},
     {action::kInviteRedeemExtra, RedeemExtra},

@@ -24,7 +24,7 @@ constexpr int kRandomUsers = 20;
 /// Serves the game's layout and the core client's at once; "coin" belongs to both. The lists are
 /// written once and kept, for they are most of the answer.
 std::string Rankings(Request& request) {
-    Leaderboards& boards = request.leaderboards;
+    Leaderboards& boards = request.Boards();
     // In the order of their names, as the writer of JSON puts them.
     const std::pair<const char*, std::string> rankings[] = {
         {board::kCoin, boards.RankingText(board::kCoin, request.uid)},
@@ -65,7 +65,7 @@ json UserInformation(Request& request) {
 constexpr Action kRankingActions[] = {
     {action::kGameRank, nullptr, Access::Account, Rankings},
     {action::kGameRandomUser, RandomUsers},
-    {action::kUserGetInfo, UserInformation},
+    {.name = action::kUserGetInfo, .handle = UserInformation, .readsOnly = true},
 };
 
 }  // namespace

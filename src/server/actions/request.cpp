@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +47,11 @@ std::optional<double> Request::Number(std::string_view key) const {
     const std::optional<double> number = field->is_number() ? field->get<double>() : Parse<double>(Text(key));
     Require(number && std::isfinite(*number), kBadRequest);
     return number;
+}
+
+Leaderboards& Request::Boards() const {
+    if (leaderboards == nullptr) throw std::logic_error("an action that only reads asked for the kept lists");
+    return *leaderboards;
 }
 
 Uid ParseUid(std::string_view publicId) {

@@ -32,7 +32,8 @@ inline void Require(bool condition, const char* errorText) {
 /// One correctly signed request, inside its transaction.
 struct Request {
     Database& db;
-    Leaderboards& leaderboards;
+    /// Null where the request only reads, since the lists are kept by the connection that writes.
+    Leaderboards* leaderboards;
     const Options& options;
     /// The action's own fields.
     const nlohmann::json& fields;
@@ -51,6 +52,8 @@ struct Request {
     std::vector<std::string> List(std::string_view key) const;
     /// A number, sent as such or as decimal text; none when absent. Refuses anything else.
     std::optional<double> Number(std::string_view key) const;
+    /// The kept lists. Throws std::logic_error in an action that only reads.
+    Leaderboards& Boards() const;
 };
 
 enum class Access { Account, Anyone };
@@ -62,6 +65,9 @@ struct Action {
     Access access = Access::Account;
     /// In place of `handle`: writes the payload as JSON text, for one that is mostly text kept from before.
     std::string (*write)(Request&) = nullptr;
+    /// Changes nothing and uses no kept lists, so that it may run beside the writer, on a connection that
+    /// takes no lock of a write.
+    bool readsOnly = false;
 };
 
 /// The account number that a public id stands for, or 0, which is nobody's.

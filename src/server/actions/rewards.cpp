@@ -146,7 +146,7 @@ json OpenChest(Request& request) {
 }
 
 constexpr Action kRewardActions[] = {
-    {action::kSignInfo, SignInfo},
+    {.name = action::kSignInfo, .handle = SignInfo, .readsOnly = true},
     {action::kSignSign, SignIn},
     {action::kTreasureCheck, CheckChests},
     {action::kTreasureOpen, OpenChest},

@@ -69,9 +69,9 @@ json ListBundles(Request& request) {
 
 constexpr Action kStoreActions[] = {
     {action::kPurchaseComplete, CompletePurchase},
-    {action::kOfferwallList, ListOffers},
+    {.name = action::kOfferwallList, .handle = ListOffers, .readsOnly = true},
     {action::kOfferwallRedeem, RedeemOffer},
-    {action::kGameContent, ListBundles, Access::Anyone},
+    {.name = action::kGameContent, .handle = ListBundles, .access = Access::Anyone, .readsOnly = true},
 };
 
 }  // namespace

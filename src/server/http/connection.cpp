@@ -3,6 +3,8 @@
 #include <exception>
 #include <limits>
 
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/serializer.hpp>
@@ -144,7 +146,20 @@ bool Connection::HoldBody(std::size_t bytes) {
 
 void Connection::Respond() try {
     venue_.table.SetStage(id_, Stage::kAnswering);
-    HttpAnswer answer = venue_.respond(parser_->get(), arrival_);
+    // The context keeps running while an answer is on its way, even when the server is stopping.
+    venue_.respond(parser_->get(), arrival_,
+                   [self = shared_from_this(),
+                    work = boost::asio::make_work_guard(stream_.get_executor())](HttpAnswer answer) {
+                       boost::asio::dispatch(work.get_executor(),
+                                             [self, answer = std::move(answer)]() mutable {
+                                                 self->Answered(std::move(answer));
+                                             });
+                   });
+} catch (const std::exception& trouble) {
+    Fail(trouble);
+}
+
+void Connection::Answered(HttpAnswer answer) try {
     // A client may take a large file as slowly as it likes, but not while it keeps others out.
     if (std::holds_alternative<FileAnswer>(answer)) venue_.table.SetStage(id_, Stage::kWaiting);
     const bool keepAlive = parser_->is_done() && parser_->get().keep_alive() && !venue_.stopping;
@@ -156,6 +171,10 @@ void Connection::Respond() try {
         },
         answer);
 } catch (const std::exception& trouble) {
+    Fail(trouble);
+}
+
+void Connection::Fail(const std::exception& trouble) {
     venue_.table.SetStage(id_, Stage::kWaiting);
     venue_.reportTrouble(fmt::format("a connection failed: {}", trouble.what()));
     Close();

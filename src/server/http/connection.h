@@ -32,10 +32,12 @@ using HttpRequest = boost::beast::http::request<CappedBody>;
 using TextAnswer = boost::beast::http::response<boost::beast::http::string_body>;
 using FileAnswer = boost::beast::http::response<boost::beast::http::file_body>;
 using HttpAnswer = std::variant<TextAnswer, FileAnswer>;
+/// Takes the answer to a request once, from any thread.
+using Reply = std::function<void(HttpAnswer)>;
 
 /// What all connections of one server share.
 struct Venue {
-    Venue(const Limits& limits, std::function<HttpAnswer(const HttpRequest&, std::uint64_t)> respond,
+    Venue(const Limits& limits, std::function<void(const HttpRequest&, std::uint64_t, Reply)> respond,
           std::function<void(const std::string&)> reportTrouble)
         : limits(limits),
           table(limits.connectionsPerAddress, limits.connections, limits.bodyBytes),
@@ -44,8 +46,9 @@ struct Venue {
 
     const Limits limits;
     ConnectionTable table;
-    /// The answer to a whole request, and the number of its arrival among all requests.
-    const std::function<HttpAnswer(const HttpRequest&, std::uint64_t)> respond;
+    /// Hands on a whole request, with the number of its arrival among all requests, to be answered later
+    /// or at once. The request is kept until it is answered; the thread that serves it never waits.
+    const std::function<void(const HttpRequest&, std::uint64_t, Reply)> respond;
     const std::function<void(const std::string&)> reportTrouble;
     std::atomic<bool> stopping = false;
     std::atomic<std::uint64_t> arrivals = 0;
@@ -82,6 +85,8 @@ private:
     /// Holds more of the body being read, giving up others that hold more; false when it may not.
     bool HoldBody(std::size_t bytes);
     void Respond();
+    void Answered(HttpAnswer answer);
+    void Fail(const std::exception& trouble);
     template <class Message>
     void Write(std::shared_ptr<Message> message, bool keepAlive);
     template <class Message, class Serializer>

@@ -45,22 +45,26 @@ std::string_view PathOf(std::string_view target) {
 
 }  // namespace
 
-HttpAnswer Answer(Backend& backend, const Site& site, const HttpRequest& request, std::uint64_t arrival) {
+void Answer(Backend& backend, const Site& site, const HttpRequest& request, std::uint64_t arrival,
+            const Reply& reply) {
     const std::string_view path = PathOf({request.target().data(), request.target().size()});
     const unsigned version = request.version();
     if (request.method() == http::verb::post) {
         const auto key = AppKeyOf(path);
-        if (!key || *key != site.appKey) return Status(http::status::not_found, version);
-        TextAnswer answer(http::status::ok, version);
-        answer.set(http::field::content_type, "application/json");
-        answer.body() = request.body().oversized ? Backend::RefuseOversized()
-                                                 : backend.Handle(request.body().text, arrival);
-        return answer;
+        if (!key || *key != site.appKey) return reply(Status(http::status::not_found, version));
+        const auto send = [reply, version](std::string text) {
+            TextAnswer answer(http::status::ok, version);
+            answer.set(http::field::content_type, "application/json");
+            answer.body() = std::move(text);
+            reply(std::move(answer));
+        };
+        if (request.body().oversized) return send(Backend::RefuseOversized());
+        return backend.Submit(request.body().text, arrival, send);
     }
     constexpr std::string_view kBundles = "/bundles/";
     if (request.method() == http::verb::get && path.starts_with(kBundles))
-        return BundleFile(site.bundleFolder, path.substr(kBundles.size()), version);
-    return Status(http::status::not_found, version);
+        return reply(BundleFile(site.bundleFolder, path.substr(kBundles.size()), version));
+    reply(Status(http::status::not_found, version));
 }
 
 std::optional<std::string_view> AppKeyOf(std::string_view path) {

@@ -16,8 +16,10 @@ struct Site {
     std::filesystem::path bundleFolder;
 };
 
-/// Posts to the application's address go to the backend, and GETs of "/bundles/NAME" to the bundle folder.
-HttpAnswer Answer(Backend& backend, const Site& site, const HttpRequest& request, std::uint64_t arrival);
+/// Posts to the application's address go to the backend, which replies from its own threads, and GETs of
+/// "/bundles/NAME" to the bundle folder, which replies at once.
+void Answer(Backend& backend, const Site& site, const HttpRequest& request, std::uint64_t arrival,
+            const Reply& reply);
 
 /// The application key of a backend address, "/KEY/vVERSION/", or none for any other path.
 std::optional<std::string_view> AppKeyOf(std::string_view path);

@@ -85,18 +85,13 @@ void Database::Release::operator()(sqlite3_stmt* statement) const {
 Database::Database(const std::filesystem::path& file, bool checkWhole) try {
     if (file.empty()) throw std::runtime_error("no file is named");
     if (file != ":memory:") CreatePrivately(file);
-    sqlite3* connection = nullptr;
-    const int status =
-        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    connection_.reset(connection);
-    Check(status);
-    sqlite3_busy_timeout(connection, disk::kLockWaitMs);
+    Open(file);
     if (checkWhole) {
         // Closing a file that proves damaged must leave it and its journal as they were found.
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (Rows("PRAGMA quick_check") != json::array({{{"quick_check", "ok"}}}))
             throw DamagedDatabase("it is damaged");
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     PrepareTables();
@@ -105,6 +100,26 @@ Database::Database(const std::filesystem::path& file, bool checkWhole) try {
     throw DamagedDatabase(fmt::format("cannot use the database \"{}\": {}", file.string(), error.what()));
 } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("cannot use the database \"{}\": {}", file.string(), error.what()));
+}
+
+// It opens for writing all the same, since a reader of a file in WAL mode writes to its shared memory.
+std::unique_ptr<Database> Database::Reader(const std::filesystem::path& file) try {
+    std::unique_ptr<Database> reader(new Database());
+    reader->Open(file);
+    reader->RunScript("PRAGMA query_only = ON");
+    reader->readsOnly_ = true;
+    return reader;
+} catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("cannot read the database \"{}\": {}", file.string(), error.what()));
+}
+
+void Database::Open(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    const int status =
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection_.reset(connection);
+    Check(status);
+    sqlite3_busy_timeout(connection, disk::kLockWaitMs);
 }
 
 void Database::PrepareTables() {
@@ -207,18 +222,37 @@ void Database::Check(int status) const {
     throw std::runtime_error(sqlite3_errmsg(connection_.get()));
 }
 
-Transaction::Transaction(Database& db) : db_(db) {
-    db_.Run("BEGIN IMMEDIATE");
+Transaction::Transaction(Database& db, Kind kind) : db_(db), kind_(kind) {
+    if (kind_ == Kind::kWrites)
+        db_.Run("BEGIN IMMEDIATE");
+    else
+        db_.Run("BEGIN");
     ++db_.transactions_;
+    changesBefore_ = sqlite3_total_changes64(db_.connection_.get());
+    if (kind_ == Kind::kWrites || db_.readsOnly_) return;
+    try {
+        db_.RunScript("PRAGMA query_only = ON");
+    } catch (const std::runtime_error&) {
+        sqlite3_exec(db_.connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 Transaction::~Transaction() {
     sqlite3* connection = db_.connection_.get();
     if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    End();
 }
 
+void Transaction::End() {
+    if (kind_ == Kind::kReadsOnly && !db_.readsOnly_)
+        sqlite3_exec(db_.connection_.get(), "PRAGMA query_only = OFF", nullptr, nullptr, nullptr);
+}
+
+// Only a transaction that changed something can have grown the file, so one that only read costs no more.
 void Transaction::Commit() {
     db_.Run("COMMIT");
+    if (sqlite3_total_changes64(db_.connection_.get()) == changesBefore_) return;
     try {
         db_.FitCache();
     } catch (const std::runtime_error&) {

@@ -47,6 +47,9 @@ public:
     /// Creates a missing file, readable by its owner alone, with its tables. `checkWhole` reads every
     /// page first, so that damage shows now rather than in the middle of some later request.
     explicit Database(const std::filesystem::path& file, bool checkWhole = false);
+    /// A further connection to a file that a writer has made, which only reads. In WAL mode it reads the
+    /// last commit while the writer writes, and never takes the lock of a write.
+    static std::unique_ptr<Database> Reader(const std::filesystem::path& file);
 
     /// Renames a closed file and its journals to a free name beside it, and returns that name.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
@@ -66,9 +69,13 @@ public:
     void OnRollback(std::function<void()> undone);
     /// Counts the transactions begun on this connection, the one that is open included.
     std::uint64_t TransactionNumber() const { return transactions_; }
+    /// Whether this connection only reads, as a Reader does.
+    bool ReadsOnly() const { return readsOnly_; }
 
 private:
     friend class Transaction;
+
+    Database() = default;
 
     struct Release {
         void operator()(sqlite3* connection) const;
@@ -78,6 +85,7 @@ private:
     void PrepareTables();
     void RunScript(const char* script);
     sqlite3_stmt* Bind(Sql sql, Values values);
+    void Open(const std::filesystem::path& file);
     void Check(int status) const;
     /// Lets the page cache hold the whole file, within a share of the memory.
     void FitCache();
@@ -88,12 +96,21 @@ private:
     std::function<void()> undone_;
     std::uint64_t transactions_ = 0;
     std::int64_t cachedPages_ = 0;
+    bool readsOnly_ = false;
 };
 
 /// Undoes everything done during its life, unless committed.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    enum class Kind {
+        /// Takes the file's one lock of a write at once.
+        kWrites,
+        /// Takes no lock of a write, and fails at the first change; on a connection that writes too, it
+        /// forbids changes until it ends.
+        kReadsOnly,
+    };
+
+    explicit Transaction(Database& db, Kind kind = Kind::kWrites);
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
@@ -101,7 +118,12 @@ public:
     void Commit();
 
 private:
+    void End();
+
     Database& db_;
+    const Kind kind_;
+    /// The connection's count of changes when the transaction began.
+    std::int64_t changesBefore_ = 0;
 };
 
 }  // namespace server

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/text_mesh.h"
+#include "engine/scene/mask.h"
 #include "engine/scene/world.h"
 #include "support/test_engine.h"
 
@@ -100,6 +102,34 @@ TEST_F(ScrollListTest, FadesCardsAtBothEdges) {
     EXPECT_THAT(alphasAt(-7.5F), testing::ElementsAre(0, 0.5F, 1, 1, 1, 0));
     EXPECT_THAT(alphasAt(-15), testing::ElementsAre(0, 0, 0, 1, 1, 1));
     EXPECT_THAT(alphasAt(0), testing::ElementsAre(1, 1, 1, 0.5F, 0, 0));
+}
+
+TEST_F(ScrollListTest, ShowsTheWordsOfACardOnlyWhileTheyAreWholeInSight) {
+    anchor.Parent()->Add<engine::Mask>().size = {10, 4};
+    for (const float x : {-2.5F, 2.5F, 7.5F}) {
+        engine::Object& card = engine->GetWorld().Create("Card", &anchor);
+        card.SetLocalPosition({x, 0, 0});
+        engine::Object& title = engine->GetWorld().Create("Title", &card);
+        title.Add<engine::TextMesh>().SetText("Wider than half");
+        engine->GetWorld().Create("Outline", &title).Add<engine::TextMesh>().SetText("Wider than half");
+    }
+    list = ScrollList(anchor, {.far = -5});
+    const float width = anchor.Children()[0]->Children()[0]->Get<engine::TextMesh>()->WorldBounds().width;
+    ASSERT_GT(width, 1);
+    ASSERT_LT(width, 4);
+    const auto alphasAt = [&](float position) {
+        list.JumpTo(position);
+        std::vector<float> alphas;
+        for (const engine::Object* card : anchor.Children()) alphas.push_back(card->Children()[0]->Alpha());
+        return alphas;
+    };
+    EXPECT_THAT(alphasAt(0), testing::ElementsAre(1, 1, 0));
+    EXPECT_THAT(alphasAt(-5), testing::ElementsAre(0, 1, 1));
+    // Coming into sight, the words fade in over half a unit once they are whole.
+    const std::vector<float> entering = alphasAt(-2.5F - (width / 2) - 0.25F);
+    EXPECT_NEAR(entering[2], 0.5F, 0.01F);
+    EXPECT_EQ(anchor.Children()[2]->Children()[0]->Children()[0]->Alpha(), 1)
+        << "the outline follows its text";
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/scene/mask.h"
+#include "game/hub/labels.h"
 
 namespace game {
 namespace {
@@ -18,6 +23,34 @@ constexpr float kCardsPerNotch = 2.5F;
 constexpr float kRowsPerNotch = 1.2F;
 /// Too little to see. Motion ends there, so that a list at rest causes no redrawing.
 constexpr float kNegligible = 0.002F;
+/// How far inside the list's edges a card comes before its words are wholly back.
+constexpr float kWordsFade = 0.5F;
+
+/// The texts and the pictures of words on a card, but not those inside another, such as a text's outline,
+/// which follow it.
+void CollectWords(engine::Object& object, std::vector<engine::Object*>& words) {
+    for (engine::Object* child : object.Children()) {
+        if (IsWord(*child)) {
+            words.push_back(child);
+        } else {
+            CollectWords(*child, words);
+        }
+    }
+}
+
+/// How far the shown words among `words` lie inside the edges of what can be seen, across their lines;
+/// negative when an edge cuts through one.
+float RoomBeside(const std::vector<engine::Object*>& words) {
+    float room = std::numeric_limits<float>::infinity();
+    for (const engine::Object* word : words) {
+        const auto* text = word->Get<engine::TextMesh>();
+        if (!word->ActiveInHierarchy() || (text && text->Text().empty())) continue;
+        const engine::Rect bounds = word->Get<engine::Renderer>()->WorldBounds();
+        const engine::Rect area = engine::VisibleArea(*word);
+        room = std::min({room, bounds.x - area.x, area.Max().x - bounds.Max().x});
+    }
+    return room;
+}
 
 }  // namespace
 
@@ -127,6 +160,7 @@ void ScrollList::Place(float position) {
     local[AxisIndex()] = position;
     anchor_->SetLocalPosition(local);
     if (options_.fade) FadeCards(*options_.fade, position);
+    if (options_.axis == Axis::X) ShowWholeWords();
 }
 
 void ScrollList::FadeCards(const EdgeFade& fade, float position) {
@@ -137,6 +171,19 @@ void ScrollList::FadeCards(const EdgeFade& fade, float position) {
         const float leaving = i < count - fade.window ? 1 + offset(i) / fade.length : 1;
         const float entering = i >= fade.window ? (fade.lead - offset(i - fade.window)) / fade.length : 1;
         cards[i]->SetAlpha(std::clamp(std::min(leaving, entering), 0.0F, 1.0F));
+    }
+}
+
+void ScrollList::ShowWholeWords() const {
+    std::vector<engine::Object*> words;
+    const float fadeLength = kWordsFade * WorldScale();
+    for (engine::Object* card : anchor_->Children()) {
+        // One that has faded away is not worth the measuring.
+        if (!card->ActiveSelf() || card->Alpha() <= 0) continue;
+        words.clear();
+        CollectWords(*card, words);
+        const float alpha = std::clamp(RoomBeside(words) / fadeLength, 0.0F, 1.0F);
+        for (engine::Object* word : words) word->SetAlpha(alpha);
     }
 }
 

@@ -44,6 +44,7 @@ struct ScrollOptions {
 
 /// A list that follows the finger, coasts, and springs back within its ends, by moving the parent of its
 /// cards or rows. Lengths are in the anchor's local units, so they fit a screen of any shape as they are.
+/// A card that an edge of a horizontal list cuts through shows its picture but not its words.
 class ScrollList {
 public:
     ScrollList() = default;
@@ -88,6 +89,7 @@ private:
     void SettleOnPage();
     void Place(float position);
     void FadeCards(const EdgeFade& fade, float position);
+    void ShowWholeWords() const;
 
     engine::Handle<engine::Object> anchor_;
     ScrollOptions options_;

@@ -9,13 +9,6 @@
 #include "game/lobby/store/item_page.h"
 
 namespace game {
-namespace {
-
-ScrollOptions FrontRow() {
-    return {.far = -4.45F, .fade = EdgeFade{.spacing = 3.7F, .window = 3, .lead = 3.7F}};
-}
-
-}  // namespace
 
 PurchaseManager::PurchaseManager(GameManager& hub) : LobbyPage(hub) {
     hub.purchase_Manager = this;
@@ -23,7 +16,8 @@ PurchaseManager::PurchaseManager(GameManager& hub) : LobbyPage(hub) {
 
 void PurchaseManager::Awake() {
     engine::Object& root = GetObject();
-    pages_[Page::MainPurchase] = std::make_unique<StorePage>(hub_, root.Require("Main"), FrontRow());
+    // The front page's four cards fit side by side on any screen, so its row only gives under the finger.
+    pages_[Page::MainPurchase] = std::make_unique<StorePage>(hub_, root.Require("Main"), ScrollOptions{});
     pages_[Page::Coin] = std::make_unique<CoinPage>(hub_, root.Require("Coin"));
     pages_[Page::Diamond] = std::make_unique<DiamondPage>(hub_, root.Require("Diamond"));
     pages_[Page::Other] = std::make_unique<ItemPage>(hub_, root.Require("Others"));
