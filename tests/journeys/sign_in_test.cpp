@@ -98,6 +98,8 @@ TEST_F(SignInJourney, ASignInMadeWithTheClockAYearAheadDoesNotLockTheGiftOnceItI
     player.Clock().Advance(year);
     SignIn(1);
     player.Clock().Advance(-year);
+    player.Wait(0.1F);
+    EXPECT_EQ(FindActive(player.Engine(), "btn_menu_QuestPage/Badge/Number").size(), 1U);
     SignIn(1);
     EXPECT_EQ(AfterRestart().Diamond, 10);
 }
