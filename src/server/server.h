@@ -12,9 +12,13 @@ namespace server {
 
 /// What the clients of a server may hold of it, since anyone who knows its address can be one.
 struct Limits {
-    /// From the first byte of a request to the end of its head, and to the end of its body.
+    /// From the first byte of a request to the end of its head.
     std::chrono::milliseconds head = std::chrono::seconds(10);
-    std::chrono::milliseconds request = std::chrono::seconds(60);
+    /// A body may take so long from the end of its head, and longer by the time that its bytes would take
+    /// at the least rate: a body sent slowly is given up within seconds whatever length it declares, and
+    /// one of the largest request's 1 MiB may take 35 s.
+    std::chrono::milliseconds body = std::chrono::seconds(3);
+    std::size_t bodyBytesPerSecond = std::size_t{32} << 10U;
     /// How long a connection may wait for its first request, or a kept-alive one for its next; and a
     /// write for its client to take more.
     std::chrono::milliseconds idle = std::chrono::seconds(10);
@@ -22,8 +26,8 @@ struct Limits {
     std::chrono::milliseconds answer = std::chrono::minutes(10);
     /// How long a stopping server lets the answers being written finish.
     std::chrono::milliseconds grace = std::chrono::seconds(2);
-    /// A connection above either number closes an idle one of its address, or of the address that holds
-    /// the most; when there is none, it is refused.
+    /// A connection above either number closes another of its address, or of the address that holds the
+    /// most, in the order of `ConnectionTable`; when there is none, it is refused with status 503.
     int connectionsPerAddress = 64;
     int connections = 512;
     /// What the bodies being read may hold at once; above it, the one that holds the most is refused.

@@ -146,12 +146,17 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     // A backup as the player makes one, with the game closed.
     fs::create_directory(backup);
     for (const char* file : {"settings.db", "installation.json"}) fs::copy_file(folder / file, backup / file);
+    // The store as a kill leaves it, with the newest saves in its journal.
+    const fs::path killed = folder / "killed";
+    fs::create_directory(killed);
     {
         drive::Player player(setup);
         player.WaitFor(CurrentScene::Menu);
         ReportProgress(player.Hub(), game::Achievement::Played, 1);
         CoinUpdate(player.Hub(), 1234, game::Save::Yes);
         before = Progress::Of(player.Save());
+        for (const char* file : {"settings.db", "settings.db-wal"})
+            fs::copy_file(folder / file, killed / file);
     }
     ASSERT_EQ(before.played, 3);
     ASSERT_EQ(ServerProgress(folder), before);
@@ -179,6 +184,14 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
              for (const char* journal : {"settings.db-wal", "settings.db-shm"}) fs::remove(at / journal);
              for (const char* file : {"settings.db", "installation.json"})
                  fs::copy_file(backup / file, at / file, fs::copy_options::overwrite_existing);
+         },
+         "older than\nthe server's copy"},
+        {"a journal that lost its newest saves",
+         [&](const fs::path& at) {
+             fs::remove(at / "settings.db-shm");
+             for (const char* file : {"settings.db", "settings.db-wal"})
+                 fs::copy_file(killed / file, at / file, fs::copy_options::overwrite_existing);
+             fs::resize_file(at / "settings.db-wal", fs::file_size(at / "settings.db-wal") / 2);
          },
          "older than\nthe server's copy"},
         {"another store's journal beside the store",

@@ -89,8 +89,8 @@ TEST(Http, AnUploadThatWasOvertakenDoesNotReplaceTheNewerSave) {
     EXPECT_EQ(call("", "user_load", {{"value", "ann"}})["data"], R"({"save":2})");
 }
 
-/// The bodies of the answers that come on a connection until the server closes it, and "still open"
-/// when it has not within a second.
+/// What the answers that come on a connection until the server closes it say: the outcome of one with
+/// status 200, else its status, and "still open" when the server has not closed it within a second.
 std::vector<std::string> AnswersUntilClosed(int client) {
     std::string received;
     pollfd watched{.fd = client, .events = POLLIN};
@@ -102,8 +102,11 @@ std::vector<std::string> AnswersUntilClosed(int client) {
     }
     std::vector<std::string> answers;
     for (std::size_t end = 0; (end = received.find("\r\n\r\n")) != std::string::npos;) {
-        const std::size_t length = std::stoul(received.substr(received.find("Content-Length: ") + 16));
-        answers.push_back(received.substr(end + 4, length));
+        const std::string head = received.substr(0, end);
+        const std::size_t field = head.find("Content-Length: ");
+        const std::size_t length = field == std::string::npos ? 0 : std::stoul(head.substr(field + 16));
+        const std::string status = head.substr(9, 3);
+        answers.push_back(status == "200" ? Outcome(received.substr(end + 4, length)) : "status " + status);
         received.erase(0, end + 4 + length);
     }
     if (count > 0) answers.emplace_back("still open");
@@ -122,9 +125,46 @@ TEST(Http, KeepsAConnectionForTheNextRequestUntilTheClientEndsIt) {
     client.Send(post("keep-alive"));
     std::this_thread::sleep_for(50ms);
     client.Send(post("keep-alive") + post("close"));
-    const std::vector<std::string> answers = AnswersUntilClosed(client.Socket());
-    ASSERT_EQ(answers.size(), 3U);
-    for (const std::string& answer : answers) EXPECT_EQ(Outcome(answer), "ok");
+    EXPECT_EQ(AnswersUntilClosed(client.Socket()), (std::vector<std::string>{"ok", "ok", "ok"}));
+}
+
+TEST(Http, RefusesAtOnceABodyWhoseChunksPassTheLargestRequest) {
+    const Server server(kInMemory);
+    std::string manyChunks;
+    for (std::size_t sent = 0; sent <= kMaxRequestBytes; sent += 0x10000)
+        manyChunks += "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"one large chunk, partly sent", "400000\r\n" + std::string(1'600'000, 'x')},
+        {"a chunk whose size passes every bound", "ffffffffffffffff\r\n" + std::string(1000, 'x')},
+        {"chunks that pass it together", manyChunks},
+    };
+    for (const auto& [what, body] : cases) {
+        Crowd client(server.Port(), 1);
+        client.Send("POST /pomquill_tw/v7/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + body);
+        EXPECT_EQ(AnswersUntilClosed(client.Socket()), std::vector<std::string>{"common_2"}) << what;
+    }
+}
+
+TEST(Http, LetsAClientSendTheBodyItAsksLeaveForAndRefusesBytesBeyondABody) {
+    const Server server(kInMemory, {.limits = {.head = 300ms}});
+    const std::string body = RequestBody("", "system_ping");
+    const std::string head = "POST /pomquill_tw/v7/ HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: ";
+    {
+        Crowd client(server.Port(), 1);
+        client.Send(fmt::format("{}{}\r\n\r\n", head, body.size()));
+        pollfd watched{.fd = client.Socket(), .events = POLLIN};
+        EXPECT_EQ(poll(&watched, 1, 500), 1) << "no leave to send the body";
+        // Bytes that make no request within the time of a head are refused.
+        client.Send(body + "GARBAGE");
+        EXPECT_EQ(AnswersUntilClosed(client.Socket()),
+                  (std::vector<std::string>{"status 100", "ok", "status 400"}));
+    }
+    Crowd client(server.Port(), 1);
+    client.Send(fmt::format("{}{}\r\n\r\n", head, kMaxRequestBytes + 1));
+    EXPECT_EQ(AnswersUntilClosed(client.Socket()), std::vector<std::string>{"common_2"});
 }
 
 // A writer that holds the database, as a long upload does, keeps neither a read nor a refusal waiting, even

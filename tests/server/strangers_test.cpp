@@ -5,12 +5,15 @@
 #include "protocol/action_names.h"
 #include "server/server.h"
 #include "strangers/crowd.h"
+#include "strangers/tricklers.h"
 
 namespace server {
 namespace {
 
+using strangers::Asked;
 using strangers::Crowd;
 using strangers::RaiseOpenFileLimit;
+using strangers::Tricklers;
 
 using Clock = std::chrono::steady_clock;
 
@@ -123,7 +126,7 @@ TEST(Strangers, WhoSendLargeBodiesSlowlyHoldNoMoreThanTheBoundOfAllBodies) {
 }
 
 TEST(Strangers, HaveBoundedTimesForTheFirstRequestItsHeadAndItsBody) {
-    const Limits limits{.head = 400ms, .request = 800ms, .idle = 400ms};
+    const Limits limits{.head = 400ms, .body = 300ms, .idle = 400ms};
     const Server server(kInMemory, {.limits = limits});
     const struct {
         const char* what;
@@ -132,7 +135,11 @@ TEST(Strangers, HaveBoundedTimesForTheFirstRequestItsHeadAndItsBody) {
     } cases[] = {
         {"silence", "", limits.idle},
         {"a head", "P", limits.head},
-        {"a body", "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 100\r\n\r\n", limits.request},
+        {"a body", "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 100\r\n\r\n", limits.body},
+        // A long body earns no time that its bytes do not.
+        {"a long body", "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 1000000\r\n\r\n", limits.body},
+        {"chunks", "POST /pomquill_tw/v7/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nfffff\r\n",
+         limits.body},
     };
     for (const auto& [what, start, least] : cases) {
         Crowd stranger(server.Port(), 1);
@@ -146,6 +153,84 @@ TEST(Strangers, HaveBoundedTimesForTheFirstRequestItsHeadAndItsBody) {
         const auto lasted = Clock::now() - began;
         EXPECT_GE(lasted, least - 50ms) << what;
         EXPECT_LT(lasted, least + 600ms) << what;
+    }
+}
+
+}  // namespace
+}  // namespace server
+
+namespace server {
+namespace {
+
+TEST(Strangers, CannotStopABodyThatComesAtTheLeastRateButLongerThanItsFirstTime) {
+    const Limits limits{.body = 300ms, .bodyBytesPerSecond = 4000};
+    const Server server(kInMemory, {.limits = limits});
+    const std::string body = RequestBody("", "system_ping") + "&" + std::string(3000, 'x');
+    Crowd player(server.Port(), 1);
+    player.Send(fmt::format("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n", body.size()));
+    // 1,000 bytes every 100 ms, 10,000 a second, for 300 ms and more.
+    for (std::size_t sent = 0; sent < body.size(); sent += 1000) {
+        std::this_thread::sleep_for(100ms);
+        player.Send(body.substr(sent, 1000));
+    }
+    EXPECT_EQ(player.Answer(), "HTTP/1.1 200");
+}
+
+/// A version check that keeps its connection, as the game sends it.
+std::string VersionCheck() {
+    const std::string body = RequestBody("", protocol::action::kSystemCheckVersion);
+    return fmt::format(
+        "POST /pomquill_tw/v7/ HTTP/1.1\r\nHost: a\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
+        protocol::kFormContentType, body.size(), body);
+}
+
+TEST(Strangers, WhoSendBodiesSlowlyFromAFewAddressesKeepNoPlayerWaiting) {
+    if (RaiseOpenFileLimit() < 2400) GTEST_SKIP() << "too few files may be open";
+    const Server server(kInMemory, {.workerThreads = kSharedServerThreads});
+    const std::string slowBody = "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 100\r\n\r\n";
+    const struct {
+        const char* what;
+        std::string start;
+    } cases[] = {
+        {"a slow body", slowBody},
+        {"a slow body after an answer", VersionCheck() + slowBody},
+    };
+    for (const auto& [what, start] : cases) {
+        // More than the server holds from each address, and than it holds in all.
+        std::vector<std::string> from;
+        for (int i = 1; i <= 8; ++i) from.push_back(fmt::format("127.0.5.{}", i));
+        const Tricklers tricklers(server.Port(), from, 70, start, 3s);
+        std::this_thread::sleep_for(1s);
+        const Asked asked = strangers::AskAgainAndAgain(server.Port(), VersionCheck(), 100ms, 8s);
+        EXPECT_GE(asked.answered, asked.asked * 99 / 100) << what << ", of " << asked.asked;
+        EXPECT_LT(asked.longest, 2s) << what;
+        EXPECT_EQ(asked.closedBetween, 0) << what;
+    }
+}
+
+TEST(Strangers, AreToldToComeBackLaterWhenEveryConnectionOfTheirAddressIsUnderWay) {
+    const Server server(kInMemory, {.limits = {.connectionsPerAddress = 2}});
+    const std::string body = RequestBody("", "system_ping");
+    const std::string ping =
+        fmt::format("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n", body.size());
+    // Two players who have been answered, each of whom sends a further request.
+    std::vector<std::unique_ptr<Crowd>> players;
+    for (int i = 0; i < 2; ++i) {
+        players.push_back(std::make_unique<Crowd>(server.Port(), 1));
+        players.back()->Send(ping + body);
+        ASSERT_EQ(players.back()->Answer(), "HTTP/1.1 200");
+        char rest[4096];
+        std::this_thread::sleep_for(50ms);
+        recv(players.back()->Socket(), rest, sizeof rest, MSG_DONTWAIT);
+        players.back()->Send(ping + body.substr(0, 10));
+    }
+    std::this_thread::sleep_for(50ms);
+    Crowd newcomer(server.Port(), 1);
+    newcomer.Send(ping + body);
+    EXPECT_EQ(newcomer.Answer(), "HTTP/1.1 503");
+    for (const auto& player : players) {
+        player->Send(body.substr(10));
+        EXPECT_EQ(player->Answer(), "HTTP/1.1 200");
     }
 }
 

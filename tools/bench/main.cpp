@@ -8,6 +8,7 @@
 
 #include "decisions.h"
 #include "http.h"
+#include "strangers.h"
 #include "window.h"
 
 namespace {
@@ -56,10 +57,23 @@ int RunHttp(int argc, char** argv) {
     return 0;
 }
 
+int RunStrangers(int argc, char** argv) {
+    int seconds = 70;
+    CLI::App app("Measures a player's version checks while strangers hold connections in several ways.",
+                 "pomquill-bench strangers");
+    app.add_option("--seconds", seconds, "How long the player asks beside each")
+        ->check(CLI::Range(1, 600))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    bench::MeasureStrangers(seconds);
+    return 0;
+}
+
 void PrintHelp() {
     fmt::print(
         "pomquill-bench decisions [--rounds N] [--seed S]\npomquill-bench window [--seconds N]\n"
-        "pomquill-bench http [--seconds N]\n"
+        "pomquill-bench http [--seconds N]\npomquill-bench strangers [--seconds N]\n"
         "or, with the options of Google Benchmark:\n");
     benchmark::PrintDefaultHelp();
 }
@@ -78,6 +92,7 @@ int main(int argc, char** argv) try {
     if (argc > 1 && std::string_view(argv[1]) == "decisions") return RunDecisions(argc - 1, argv + 1);
     if (argc > 1 && std::string_view(argv[1]) == "window") return RunWindow(argc - 1, argv + 1);
     if (argc > 1 && std::string_view(argv[1]) == "http") return RunHttp(argc - 1, argv + 1);
+    if (argc > 1 && std::string_view(argv[1]) == "strangers") return RunStrangers(argc - 1, argv + 1);
     return RunBenchmarks(argc, argv);
 } catch (const std::exception& error) {
     fmt::print(stderr, "pomquill-bench: {}\n", error.what());

@@ -15,13 +15,15 @@
 
 namespace server {
 
-/// A request body that is kept only up to the largest request, and only while the server may hold its
-/// bytes beside all other bodies. A larger one is read to its end but not kept, so that its sender hears
-/// the backend refuse it.
+/// A request body that is kept only while the server may hold its bytes beside all other bodies. The
+/// parser's bound of the largest request stops a larger one before it comes.
 struct CappedBody {
+    /// The error of a body that may not be held now.
+    static constexpr auto kNoRoom = boost::beast::http::error::buffer_overflow;
+
     struct value_type {
         std::string text;
-        /// Above the largest request, so that `text` was given up.
+        /// Above the largest request, which the backend refuses unread.
         bool oversized = false;
         /// Asks to hold so many more bytes, and is false when they may not be held. None holds any.
         std::function<bool(std::size_t)> hold = [](std::size_t) { return true; };
@@ -34,9 +36,7 @@ struct CappedBody {
 
         void init(const boost::optional<std::uint64_t>& length, boost::beast::error_code& error) {
             error = {};
-            if (length && *length > kMaxRequestBytes) body_.oversized = true;
-            if (length && !body_.oversized && !Reserve(*length))
-                error = boost::beast::http::error::body_limit;
+            if (length && !Reserve(*length)) error = kNoRoom;
         }
 
         template <class Buffers>
@@ -44,21 +44,15 @@ struct CappedBody {
             error = {};
             std::size_t count = 0;
             for (const auto buffer : boost::beast::buffers_range_ref(buffers)) {
-                count += buffer.size();
-                if (body_.oversized) continue;
-                if (body_.text.size() + buffer.size() > kMaxRequestBytes) {
-                    body_.oversized = true;
-                    std::string().swap(body_.text);
-                    continue;
-                }
                 // Room grows as a string's would, but within the largest request.
                 const std::size_t needed = body_.text.size() + buffer.size();
                 if (needed > body_.text.capacity() &&
                     !Reserve(std::min(std::max(needed, 2 * body_.text.capacity()), kMaxRequestBytes))) {
-                    error = boost::beast::http::error::body_limit;
+                    error = kNoRoom;
                     return count;
                 }
                 body_.text.append(static_cast<const char*>(buffer.data()), buffer.size());
+                count += buffer.size();
             }
             return count;
         }

@@ -1,11 +1,13 @@
 #include "server/http/connection.h"
 
 #include <exception>
-#include <limits>
+#include <string_view>
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
@@ -22,16 +24,25 @@ constexpr std::size_t kReadBytes = std::size_t{16} << 10U;
 constexpr std::uint32_t kHeadBytes = 16 * 1024;
 using Stage = ConnectionTable::Stage;
 
+/// Newcomers that are told to come back later at once, each for at most a second; beyond them a newcomer
+/// is closed without a word, so that a flood of them holds no more files.
+constexpr int kMostTurnedAway = 256;
+constexpr auto kTurnedAwayLinger = std::chrono::seconds(1);
+constexpr char kRetryAfterSeconds[] = "1";
+constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+
 }  // namespace
 
 Connection::Connection(Socket socket, std::string address, Venue& venue)
     : venue_(venue),
       address_(std::move(address)),
       stream_(std::move(socket)),
-      grace_(stream_.get_executor()) {}
+      grace_(stream_.get_executor()),
+      deadline_(stream_.get_executor()) {}
 
 Connection::~Connection() {
     venue_.table.Leave(id_);
+    if (turnedAway_) --venue_.turningAway;
 }
 
 void Connection::Start() {
@@ -54,7 +65,17 @@ void Connection::Enter() {
     ConnectionTable::Admission admission = venue_.table.Enter(address_, weak_from_this());
     id_ = admission.id;
     for (const auto& connection : admission.givenUp) connection->Drop();
+    if (admission.refused) return TurnAway();
     WaitForRequest();
+}
+
+void Connection::TurnAway() {
+    if (++venue_.turningAway > kMostTurnedAway) {
+        --venue_.turningAway;
+        return Close();
+    }
+    turnedAway_ = true;
+    Refuse(http::status::service_unavailable);
 }
 
 /// An answer being written is left its grace to finish; a read ends, and refuses a request that it had
@@ -92,17 +113,17 @@ void Connection::ReadHead() {
     began_ = std::chrono::steady_clock::now();
     parser_.emplace();
     parser_->header_limit(kHeadBytes);
-    // A body above the largest request is not kept, so only its time bounds it. No limit at all would
-    // compare as below every length.
-    parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+    // The parser finds a body too large as soon as its length, or a chunk's, says so.
+    parser_->body_limit(kMaxRequestBytes);
     parser_->eager(true);
     parser_->get().body().hold = [this](std::size_t bytes) { return HoldBody(bytes); };
     if (!ParseArrived()) return;
     if (parser_->is_header_done()) return HeadArrived();
-    stream_.expires_at(began_ + venue_.limits.head);
+    Until(began_ + venue_.limits.head);
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](error_code error, std::size_t) {
-                                if (error) return self->Refuse();
+                                self->Disarm();
+                                if (error) return self->Unread(error);
                                 self->HeadArrived();
                             });
 }
@@ -115,26 +136,72 @@ bool Connection::ParseArrived() {
         buffer_.consume(used);
         if (error == http::error::need_more || (!error && used == 0)) return true;
         if (error) {
-            Refuse();
+            Unread(error);
             return false;
         }
     }
     return true;
 }
 
-/// A body too large to be kept is refused at once.
 void Connection::HeadArrived() {
     venue_.table.SetStage(id_, Stage::kReadingBody);
-    if (parser_->is_done() || parser_->get().body().oversized) return Respond();
+    if (parser_->is_done()) return Respond();
+    bodyBegan_ = Clock::now();
+    bodyBytes_ = 0;
+    const HttpRequest& request = parser_->get();
+    if (request.version() == 11 && boost::beast::iequals(request[http::field::expect], "100-continue"))
+        return Continue();
     ReadBody();
 }
 
+/// A client that asks leave to send its body is given it; one whose body is too large has been refused
+/// without it.
+void Connection::Continue() {
+    Until(bodyBegan_ + venue_.limits.body);
+    boost::asio::async_write(stream_, boost::asio::buffer(kContinue),
+                             [self = shared_from_this()](error_code error, std::size_t) {
+                                 self->Disarm();
+                                 if (error) return self->Unread(error);
+                                 self->ReadBody();
+                             });
+}
+
+/// Each byte that comes earns the body the time that it takes at the least rate.
 void Connection::ReadBody() {
-    stream_.expires_at(began_ + venue_.limits.request);
-    http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](error_code error, std::size_t) {
-        if (error) return self->Refuse();
-        self->Respond();
+    const auto earned = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+        static_cast<double>(bodyBytes_) / static_cast<double>(venue_.limits.bodyBytesPerSecond)));
+    Until(bodyBegan_ + venue_.limits.body + earned);
+    http::async_read_some(stream_, buffer_, *parser_,
+                          [self = shared_from_this()](error_code error, std::size_t count) {
+                              self->Disarm();
+                              if (error) return self->Unread(error);
+                              self->bodyBytes_ += count;
+                              if (!self->parser_->is_done()) return self->ReadBody();
+                              self->Respond();
+                          });
+}
+
+/// A body too large to be kept is refused by the backend at once, and one that cannot be held now as
+/// busy. Whatever else went wrong, a time that ran out too, is a bad request.
+void Connection::Unread(error_code error) {
+    if (error == http::error::body_limit) {
+        parser_->get().body().oversized = true;
+        return Respond();
+    }
+    Refuse(error == CappedBody::kNoRoom ? http::status::service_unavailable : http::status::bad_request);
+}
+
+void Connection::Until(Clock::time_point when) {
+    stream_.expires_never();
+    deadline_.expires_at(when);
+    deadline_.async_wait([self = shared_from_this(), armed = ++deadlines_](error_code cancelled) {
+        if (!cancelled && armed == self->deadlines_) self->stream_.cancel();
     });
+}
+
+void Connection::Disarm() {
+    ++deadlines_;
+    deadline_.cancel();
 }
 
 bool Connection::HoldBody(std::size_t bytes) {
@@ -182,6 +249,9 @@ void Connection::Fail(const std::exception& trouble) {
 
 template <class Message>
 void Connection::Write(std::shared_ptr<Message> message, bool keepAlive) {
+    // Taking an answer, however slowly, is no request under way.
+    venue_.table.SetStage(id_, keepAlive ? Stage::kWaiting : Stage::kEnding);
+    if (keepAlive) venue_.table.Answered(id_);
     message->keep_alive(keepAlive);
     message->prepare_payload();
     writing_ = true;
@@ -202,25 +272,29 @@ void Connection::WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Ser
         [self = shared_from_this(), message, serializer, keepAlive](error_code error, std::size_t) {
             if (!error && !serializer->is_done()) return self->WriteSome(message, serializer, keepAlive);
             self->writing_ = false;
-            self->venue_.table.SetStage(self->id_, Stage::kWaiting);
             if (error) return self->Close();
             if (keepAlive) return self->WaitForRequest();
             self->Linger();
         });
 }
 
-/// A request that cannot be read whole is refused, unless its connection is already closed, as one is
-/// when its time runs out.
-void Connection::Refuse() {
+/// Unless the connection is already closed, as one is when its client is too slow to take an answer.
+void Connection::Refuse(http::status status) {
     if (!stream_.socket().is_open()) return;
-    Write(std::make_shared<TextAnswer>(http::status::bad_request, 11), false);
+    auto answer = std::make_shared<TextAnswer>(status, 11);
+    if (status == http::status::service_unavailable)
+        answer->set(http::field::retry_after, kRetryAfterSeconds);
+    Write(std::move(answer), false);
 }
 
 void Connection::Linger() {
     if (venue_.stopping) return Close();
     error_code ignored;
     stream_.socket().shutdown(Socket::shutdown_send, ignored);
-    stream_.expires_after(venue_.limits.idle);
+    if (turnedAway_)
+        stream_.expires_after(kTurnedAwayLinger);
+    else
+        stream_.expires_after(venue_.limits.idle);
     Discard();
 }
 

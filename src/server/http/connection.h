@@ -52,6 +52,8 @@ struct Venue {
     const std::function<void(const std::string&)> reportTrouble;
     std::atomic<bool> stopping = false;
     std::atomic<std::uint64_t> arrivals = 0;
+    /// Newcomers being told that the server is full.
+    std::atomic<int> turningAway = 0;
 };
 
 /// One client's connection, reading requests in whole buffers and answering them one after another for
@@ -73,15 +75,24 @@ public:
     void Drop();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void Enter();
+    /// Tells a newcomer that the table refused to come back later, unless too many are being told so.
+    void TurnAway();
     void Halt();
     void WaitForRequest();
     void ReadHead();
     /// False when what has arrived was faulty, and has been refused.
     bool ParseArrived();
-    void ReadBody();
-    /// Once a request's head has come, the request is never given up for a newcomer.
     void HeadArrived();
+    void Continue();
+    void ReadBody();
+    /// Refuses a request that could not be read, as the error says.
+    void Unread(boost::beast::error_code error);
+    /// Stops what the connection waits for at `when`, with the connection left open to answer.
+    void Until(Clock::time_point when);
+    void Disarm();
     /// Holds more of the body being read, giving up others that hold more; false when it may not.
     bool HoldBody(std::size_t bytes);
     void Respond();
@@ -91,7 +102,7 @@ private:
     void Write(std::shared_ptr<Message> message, bool keepAlive);
     template <class Message, class Serializer>
     void WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Serializer> serializer, bool keepAlive);
-    void Refuse();
+    void Refuse(boost::beast::http::status status = boost::beast::http::status::bad_request);
     /// Ends the connection once the client has no more to send, so that it reads its answer before the
     /// close rather than a reset.
     void Linger();
@@ -109,12 +120,18 @@ private:
     std::optional<boost::beast::http::request_parser<CappedBody>> parser_;
     std::uint64_t id_ = 0;
     std::uint64_t arrival_ = 0;
-    std::chrono::steady_clock::time_point began_;
+    Clock::time_point began_;
+    Clock::time_point bodyBegan_;
+    std::size_t bodyBytes_ = 0;
     /// No answer is written for longer, however steadily its client takes it.
-    std::chrono::steady_clock::time_point answerEnds_;
+    Clock::time_point answerEnds_;
     boost::asio::steady_timer grace_;
+    /// The time of a head or a body, which ends what waits for it; only its latest setting counts.
+    boost::asio::steady_timer deadline_;
+    std::uint64_t deadlines_ = 0;
     bool writing_ = false;
     bool graceBegun_ = false;
+    bool turnedAway_ = false;
 };
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include "server/http/connection_table.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace server {
 
@@ -20,13 +21,18 @@ ConnectionTable::Admission ConnectionTable::Enter(const std::string& address,
     Admission admission{.id = ++lastId_};
     const auto newcomer = entries_.emplace(admission.id, Entry{address, connection}).first;
     ++countByAddress_[address];
-    const auto makeRoom = [&](const std::string& from) {
-        const auto idle = IdleOf(from, admission.id);
-        GiveUp(idle == entries_.end() ? newcomer : idle, admission.givenUp);
-        return idle != entries_.end();
+    const auto makeRoom = [&](bool ownAddress) {
+        const auto cheapest = Cheapest(newcomer, ownAddress);
+        if (cheapest != entries_.end()) {
+            GiveUp(cheapest, admission.givenUp);
+            return true;
+        }
+        Erase(newcomer);
+        admission.refused = true;
+        return false;
     };
-    if (countByAddress_[address] > perAddress_ && !makeRoom(address)) return admission;
-    if (std::ssize(entries_) > total_) makeRoom("");
+    if (countByAddress_[address] > perAddress_ && !makeRoom(true)) return admission;
+    if (std::ssize(entries_) > total_) makeRoom(false);
     return admission;
 }
 
@@ -38,6 +44,11 @@ void ConnectionTable::Leave(std::uint64_t id) {
 void ConnectionTable::SetStage(std::uint64_t id, Stage stage) {
     const std::lock_guard lock(mutex_);
     if (const auto entry = entries_.find(id); entry != entries_.end()) entry->second.stage = stage;
+}
+
+void ConnectionTable::Answered(std::uint64_t id) {
+    const std::lock_guard lock(mutex_);
+    if (const auto entry = entries_.find(id); entry != entries_.end()) entry->second.answered = true;
 }
 
 bool ConnectionTable::Hold(std::uint64_t id, std::size_t bytes,
@@ -82,17 +93,28 @@ std::vector<std::shared_ptr<Connection>> ConnectionTable::All() const {
     return all;
 }
 
-ConnectionTable::Entries::iterator ConnectionTable::IdleOf(const std::string& address,
-                                                           std::uint64_t newcomer) {
+ConnectionTable::Entries::iterator ConnectionTable::Cheapest(Entries::iterator newcomer, bool ownAddress) {
+    const int newcomersCount = countByAddress_[newcomer->second.address];
     auto chosen = entries_.end();
+    std::tuple<bool, int, int> chosenCost;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-        if (entry->first == newcomer || entry->second.stage != Stage::kWaiting ||
-            (!address.empty() && entry->second.address != address))
+        const Entry& candidate = entry->second;
+        if (entry == newcomer || candidate.stage == Stage::kAnswering ||
+            (ownAddress && candidate.address != newcomer->second.address))
             continue;
-        if (!address.empty()) return entry;
-        if (chosen == entries_.end() ||
-            countByAddress_[entry->second.address] > countByAddress_[chosen->second.address])
+        // A newcomer takes nothing from an address that holds fewer than its own, and a request under way
+        // only from one that holds more.
+        const int count = countByAddress_[candidate.address];
+        const bool underWay = candidate.answered && candidate.stage == Stage::kReadingBody;
+        if (count < newcomersCount || (underWay && count == newcomersCount)) continue;
+        // Strangers who never finished a request go first, then those who have been answered; within each,
+        // the address that holds the most, and then one that is ending, or waiting, before the others.
+        const int rank = candidate.stage == Stage::kEnding ? 0 : !candidate.answered ? 1 : underWay ? 3 : 2;
+        const std::tuple cost{rank >= 2, -count, rank};
+        if (chosen == entries_.end() || cost < chosenCost) {
             chosen = entry;
+            chosenCost = cost;
+        }
     }
     return chosen;
 }

@@ -20,9 +20,11 @@ class Connection;
 std::string BoundedAddress(const boost::asio::ip::address& address);
 
 /// The connections that a server holds, and the request bodies that they hold. A newcomer above a bound
-/// of connections closes a connection that has no request under way: the oldest idle one of its own
-/// address, or of the address that holds the most. When there is none, the newcomer is refused, so a
-/// request whose head has come is never cut for a newcomer.
+/// of connections closes another of its own address, or for the bound of all, of the address that holds
+/// the most, but never of one that holds fewer than the newcomer's: first one that was never answered,
+/// since it may be a stranger's, or that is ending; then one that waits for its next request; and a request
+/// under way on a connection that has been answered only for a newcomer of an address that holds fewer.
+/// When there is none, the newcomer is refused. A request being answered is never given up.
 class ConnectionTable {
 public:
     ConnectionTable(int perAddress, int total, std::size_t bodyBytes)
@@ -30,18 +32,23 @@ public:
 
     struct Admission {
         std::uint64_t id = 0;
-        /// For the caller to close; it is only the newcomer, when it is refused.
+        /// For the caller to close.
         std::vector<std::shared_ptr<Connection>> givenUp;
+        /// The newcomer is not held, and is to be told to come back later.
+        bool refused = false;
     };
     Admission Enter(const std::string& address, const std::weak_ptr<Connection>& connection);
     /// Without effect for a connection that was given up.
     void Leave(std::uint64_t id);
 
-    /// Where a connection is in its request. One waits for a request until its head has come whole. Only
-    /// one that waits may be given up for a newcomer, and one that reads a body for another body. A file
-    /// is sent as if waiting, since a client may take it as slowly as it likes.
-    enum class Stage { kWaiting, kReadingBody, kAnswering };
+    /// Where a connection is in its request. One waits for a request until its head has come whole, and
+    /// an answer is taken as if waiting, since a client may take it as slowly as it likes. One that reads a
+    /// body may also be given up for another body. One that ends has been refused, or answered for the last
+    /// time.
+    enum class Stage { kWaiting, kReadingBody, kAnswering, kEnding };
     void SetStage(std::uint64_t id, Stage stage);
+    /// It has been answered, and is kept for its next request.
+    void Answered(std::uint64_t id);
 
     /// Counts `bytes` more of a body that `id` holds, unless it was given up. While all bodies hold more
     /// than their bound, the one that holds the most is given up to the caller; false, and nothing held,
@@ -58,13 +65,14 @@ private:
         std::string address;
         std::weak_ptr<Connection> connection;
         Stage stage = Stage::kWaiting;
+        bool answered = false;
         std::size_t held = 0;
     };
     using Entries = std::map<std::uint64_t, Entry>;
 
-    /// The oldest waiting entry other than `newcomer`, of `address`, or of the address holding the most
-    /// connections when it is empty; end() when there is none.
-    Entries::iterator IdleOf(const std::string& address, std::uint64_t newcomer);
+    /// The entry to give up for `newcomer`, of its own address or of any, in the order of the class's
+    /// comment and the oldest among equals; end() when there is none.
+    Entries::iterator Cheapest(Entries::iterator newcomer, bool ownAddress);
     /// The body that holds the most, `growing` among equals, so that the holders of equal bodies do not
     /// close one another in turn.
     Entries::iterator LargestBody(Entries::iterator growing);
