@@ -23,6 +23,8 @@ std::optional<std::string> OptionalText(const Table& payload, std::string_view k
     return payload.Has(key) ? std::optional(payload.toString(key)) : std::nullopt;
 }
 
+namespace {
+
 /// The ids as a field of a query, under `key`; none when there are none, so that the server may answer
 /// from a connection that only reads.
 void Ask(nlohmann::json& fields, const char* key, const std::vector<std::string>& ids) {
@@ -31,8 +33,8 @@ void Ask(nlohmann::json& fields, const char* key, const std::vector<std::string>
     if (!list.empty()) fields[key] = list;
 }
 
-/// What the answer's `key` tells of the requests `asked`: an object of the granted ids and their days, or,
-/// for `days` false, a list of the granted ids. Anything else, as from an older server, tells nothing.
+/// What the answer's `field` tells of the requests `asked`: an object of the granted ids and their days,
+/// or, for `days` false, a list of the granted ids. Anything else, as from an older server, tells nothing.
 RequestsTold Told(std::vector<std::string> asked, const nlohmann::json& field, bool days) {
     RequestsTold told{.asked = std::move(asked)};
     if (told.asked.empty() || (days ? !field.is_object() : !field.is_array())) return told;
@@ -46,6 +48,8 @@ RequestsTold Told(std::vector<std::string> asked, const nlohmann::json& field, b
     }
     return told;
 }
+
+}  // namespace
 
 void Rewards::QueryGambleSignIn(AnswerTarget target, std::vector<std::string> asked) {
     nlohmann::json fields = nlohmann::json::object();
