@@ -35,6 +35,8 @@ constexpr char kHashKey[] = "benchmark";
 constexpr char kPath[] = "/pomquill_tw/v7/";
 /// Under the server's bound for one address, so that none of the idle connections is given up.
 constexpr int kIdlePerAddress = 32;
+/// How many times signed and refused pings take turns.
+constexpr int kTurns = 3;
 
 std::string SignedBody(const char* action, const std::string& token = "", const std::string& payload = "") {
     protocol::Form form{{"action", action}, {"token", token}, {"version", "7"}};
@@ -306,21 +308,27 @@ void MeasureHttp(int seconds) {
     const int plainPort = plain.bind_to_any_port("127.0.0.1");
     const ServingThread serving(plain);
 
-    double signedPings = 0;
     for (const bool keepAlive : {true, false}) {
-        const double rate =
-            MeasurePings("pomquill", pomquill.Port(), keepAlive, seconds, folder / "ping.lua");
-        if (keepAlive) signedPings = rate;
+        MeasurePings("pomquill", pomquill.Port(), keepAlive, seconds, folder / "ping.lua");
         MeasurePings("plain server", plainPort, keepAlive, seconds, folder / "ping.lua");
     }
-    const double refusedPings =
-        MeasurePings("refused sig.", pomquill.Port(), true, seconds, folder / "ping.lua", RefusedPingBody());
+    // Signed and refused pings take turns, so that a change in the load of a shared machine falls on both.
+    double signedPings = 0;
+    double refusedPings = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        signedPings += MeasurePings("signed", pomquill.Port(), true, seconds, folder / "ping.lua") / kTurns;
+        refusedPings += MeasurePings("refused sig.", pomquill.Port(), true, seconds, folder / "ping.lua",
+                                     RefusedPingBody()) /
+                        kTurns;
+    }
     const UploadRun uploads = MeasureBesideUploads(pomquill.Port(), seconds);
     fmt::print(
         "version check beside 64 uploading players: median {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
         uploads.checks.median, uploads.checks.p99, uploads.checks.worst);
-    fmt::print("\ngoal 1: signed pings {:.0f} a second, {:.2f} of the {:.0f} refused ones (at least 0.5)\n",
-               signedPings, signedPings / refusedPings, refusedPings);
+    fmt::print(
+        "\ngoal 1: signed pings {:.0f} a second, {:.2f} of the {:.0f} refused ones, in turns (at least "
+        "0.5)\n",
+        signedPings, signedPings / refusedPings, refusedPings);
     fmt::print(
         "goal 2: a version check's p99 beside 64 uploading players {:.2f} ms, {:.2f} of 20 ms (at most 1)\n",
         uploads.checks.p99, uploads.checks.p99 / 20);

@@ -2,6 +2,7 @@
 #include "drive/monkey/bad_line.h"
 #include "drive/steps.h"
 #include "drive/tour.h"
+#include "engine/storage/settings.h"
 #include "vintrel/vintrel.h"
 #include "vintrel/vintrel_gamble.h"
 
@@ -26,6 +27,19 @@ void TourTroubles(Tour& tour) {
     ReachMenu(player);
 
     player.Game().Host().SetConduct({});
+    // A record saved less often than the server's copy, as a backup put back is.
+    player.Hub().Backend().ChangeGameFile([](vintrel::FileData& file) { file.setSaveCount(0); });
+    player.Restart();
+    player.WaitForBox();
+    tour.Picture("start_older_copy");
+    ReachMenu(player);
+    // A store with another installation's ids, as another store's journal makes it.
+    player.Engine().GetSettings().SetString("host.playerId", "another installation");
+    player.Restart();
+    player.WaitForBox();
+    tour.Picture("start_other_store");
+    ReachMenu(player);
+
     BadLine line(player, 1);
     line.trouble = Trouble::Silent;
     line.Connect();
