@@ -211,6 +211,25 @@ TEST_F(SignInJourney, ASignInWhoseAnswerWasLostIsPaidOnceAfterAnotherDeviceSigns
     EXPECT_EQ(AfterRestart().Diamond, 5);
 }
 
+// The request that the game gave up on reaches the server only after the board has asked of it again.
+TEST_F(SignInJourney, ASignInThatArrivesAfterTheBoardAskedOfItSignsNothing) {
+    OpenBoard();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Stuck;
+    player.Tap("1/btn_On");
+    Answer("went wrong");
+    line.Disconnect();
+    Enter(player, CurrentScene::Menu);
+
+    OpenBoard();
+    line.Release();
+    player.Tap("1/btn_On");
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Diamond, 5);
+    EXPECT_EQ(AfterRestart().Diamond, 5);
+}
+
 TEST_F(SignInJourney, ASignInThatNeverReachedTheServerPaysNothingAndTodayStaysOpen) {
     OpenBoard();
     TapUnsent("btn_On");

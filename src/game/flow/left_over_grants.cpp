@@ -14,6 +14,7 @@
 #include "game/hub/wallet.h"
 #include "game/lobby/rename_manager.h"
 #include "game/lobby/sign_in/sign_in_reward.h"
+#include "protocol/grant_requests.h"
 #include "protocol/sign_in.h"
 #include "vintrel/vintrel.h"
 #include "vintrel/vintrel_gamble.h"
@@ -53,10 +54,9 @@ Word WordOn(const nlohmann::json& asked, const vintrel::RequestsTold& told,
 
 /// The ids of the requests of that grant that the next query is to ask of: the oldest that it can carry.
 std::vector<std::string> Unsettled(const GameManager& hub, Grant grant) {
-    constexpr std::size_t kMostAsked = 8;
     std::vector<std::string> ids;
     for (const NoteKey& key : hub.grants.LeftOvers(grant)) {
-        if (std::string id = RequestIdOf(key); !id.empty() && ids.size() < kMostAsked)
+        if (std::string id = RequestIdOf(key); !id.empty() && ids.size() < protocol::kMostAskedRequests)
             ids.push_back(std::move(id));
     }
     return ids;

@@ -3,15 +3,14 @@
 #include <cstdint>
 
 #include "protocol/error_texts.h"
+#include "protocol/grant_requests.h"
 
 namespace server {
 namespace {
 
 using nlohmann::json;
 
-constexpr std::size_t kLongestId = 64;
-/// Ids that one query may ask of for each kind; a game has no more than a few requests unsettled.
-constexpr std::size_t kMostAsked = 8;
+using protocol::kLongestRequestId;
 /// Requests kept for each account, kind and fate; the oldest go first. Grants come no faster than their
 /// cooldowns allow, so these cover 32 days of sign-ins and at least 16 hours of another device's openings
 /// of the normal chest, 64 of the VIP one; and an account holds no more than 6 times 32 short rows.
@@ -33,7 +32,7 @@ void Keep(Request& request, std::string_view kind, std::string_view id, bool gra
 
 std::string RequestId(const Request& request) {
     std::string id = request.Text("request_id");
-    Require(id.size() <= kLongestId, protocol::error::kBadRequest);
+    Require(id.size() <= kLongestRequestId, protocol::error::kBadRequest);
     return id;
 }
 
@@ -50,10 +49,10 @@ void KeepGranted(Request& request, std::string_view kind, std::string_view id, s
 std::optional<json> AskAbout(Request& request, std::string_view kind, std::string_view field) {
     if (!request.fields.contains(field)) return std::nullopt;
     const std::vector<std::string> ids = request.List(field);
-    Require(ids.size() <= kMostAsked, protocol::error::kBadRequest);
+    Require(ids.size() <= protocol::kMostAskedRequests, protocol::error::kBadRequest);
     json granted = json::object();
     for (const std::string& id : ids) {
-        Require(!id.empty() && id.size() <= kLongestId, protocol::error::kBadRequest);
+        Require(!id.empty() && id.size() <= kLongestRequestId, protocol::error::kBadRequest);
         const json row = request.db.Row(
             "SELECT granted, day FROM grant_requests WHERE uid = ? AND kind = ? AND request = ?",
             {request.uid, kind, id});
