@@ -6,9 +6,11 @@
 #include <sys/resource.h>
 
 #include "drive/player.h"
+#include "drive/steps.h"
 #include "engine/storage/files.h"
 #include "game/hub/wallet.h"
 #include "server/server.h"
+#include "vintrel/vintrel.h"
 
 namespace app {
 namespace {
@@ -98,6 +100,31 @@ TEST(Game, AFullDiskIsToldOnceAndLeavingCatchesUp) {
     player.Restart();
     player.WaitFor(CurrentScene::Menu);
     EXPECT_EQ(player.Save().Diamond, 3);
+}
+
+// Closing the box of a start that could not keep an unreadable game aside would quit the game, so the
+// back key leaves that choice to the player.
+TEST(Game, TheBackKeyQuitsNoStartThatCouldNotKeepAGameAside) {
+    const engine::TemporaryFolder folder;
+    const drive::PlayerSetup setup{.dataFolder = folder.Path()};
+    {
+        drive::Player player(setup);
+        player.WaitFor(CurrentScene::Menu);
+        player.Hub().Backend().ChangeGameFile([](vintrel::FileData& file) { file.gameData = "no game"; });
+    }
+    drive::Player player(setup);
+    {
+        const FullDisk full;
+        player.WaitForBox();
+        EXPECT_THAT(player.Hub().messages.Showing()->text, HasSubstr("could not be saved"));
+        player.Back();
+        player.Wait(1);
+        EXPECT_FALSE(player.Engine().QuitRequested());
+        ASSERT_TRUE(player.Hub().messages.Showing());
+    }
+    player.Hub().messages.AnswerInterruption(game::Answer::Yes);
+    drive::ReachMenu(player);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "unreadable-save.txt"));
 }
 
 TEST(Game, QuittingBetweenBuyAndItsAnswerKeepsTheGoods) {
