@@ -13,7 +13,7 @@ constexpr float kSecondsBetweenQuestions = 30;
 }  // namespace
 
 void CopiesCheck::Update(float seconds) {
-    if (asking_ || !hub_.bootupComplete || hub_.copiesWeighed || hub_.serverGameNewer) return;
+    if (asking_ || !hub_.bootupComplete || hub_.copiesWeighed || hub_.uploadsHeld) return;
     // A new game begun in place of an unreadable one may yet give way to the server's, which only a
     // start can take, before the game is in memory.
     if (hub_.GetEngine().GetSettings().GetBool(hub_.Backend().BackendKey(kServerGameWantedKey))) return;

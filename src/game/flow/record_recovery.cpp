@@ -35,6 +35,14 @@ std::string WantedKey(GameManager& hub) {
     return hub.Backend().BackendKey(kServerGameWantedKey);
 }
 
+/// Keeps the device's record aside before the server's copy takes its place, and tells the player of a
+/// disk that has no room for it.
+bool KeepDeviceCopy(GameManager& hub) {
+    if (hub.Backend().KeepCopyOfRecord()) return true;
+    hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEFAILED"));
+    return false;
+}
+
 /// Keeps aside a server copy that the device's is about to be uploaded over, unless it holds the same
 /// game, and marks one that played more games than the device's so that the player is told. False when
 /// it could not be kept: then nothing may be uploaded, and the player is told that the disk failed.
@@ -61,7 +69,7 @@ void WeighServerGame(GameManager& hub, const vintrel::FileData& server) {
     const auto local = Played(backend.GetGameData());
     if (fromServer && (!local || *fromServer >= *local)) {
         // Without a copy the new game would be lost, so the weighing waits for a later start.
-        if (!backend.KeepCopyOfRecord()) return;
+        if (!KeepDeviceCopy(hub)) return;
         backend.TakeGame(server);
         hub.gameFromServer = true;
     } else if (!KeepLosingServerCopy(hub, server)) {
@@ -95,7 +103,7 @@ void WeighCopies(GameManager& hub, const vintrel::FileData& server) {
     switch (const Newer newer = WhichIsNewer(server, backend)) {
         case Newer::Server:
             // Without a copy the device's would be lost, so nothing is taken, and nothing uploaded.
-            if (!backend.KeepCopyOfRecord()) return;
+            if (!KeepDeviceCopy(hub)) return;
             backend.TakeGame(server);
             hub.olderGameKept = true;
             break;
@@ -152,10 +160,14 @@ bool WeighTheCopies(GameManager& hub, bool readable, const std::string& text) {
 
 void WeighCopiesInRun(GameManager& hub, const vintrel::FileData& server) {
     if (WhichIsNewer(server, hub.Backend()) == Newer::Server) {
-        hub.serverGameNewer = true;
+        hub.uploadsHeld = true;
         return;
     }
-    if (!KeepLosingServerCopy(hub, server)) return;
+    // Asked again, a disk without room would only fail again, and say so every time.
+    if (!KeepLosingServerCopy(hub, server)) {
+        hub.uploadsHeld = true;
+        return;
+    }
     hub.copiesWeighed = true;
     hub.SaveGame();
     if (hub.playedMoreKept) hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEDIVERGED"));
