@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "engine/core/errors.h"
 #include "game/flow/start_game.h"
 #include "game/hub/game_manager.h"
 #include "vintrel/vintrel.h"
@@ -17,8 +18,16 @@ Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
                                            .ownBackendKnows = backend_.OwnServerKnows()});
 
     // A store with another installation's ids holds that one's record too, which must not be taken for
-    // this one's, nor uploaded over its account.
-    const bool storeOfAnother = host_.IdentityOfAnotherStore() && client.SetRecordAside();
+    // this one's, nor uploaded over its account, nor dropped: without room for its copy the game cannot
+    // go on, and the store stays as it is for a start with room to find again.
+    const bool storeOfAnother = host_.IdentityOfAnotherStore();
+    if (storeOfAnother) {
+        if (!client.SetRecordAside())
+            throw engine::StartUpError(
+                "The settings store holds the game of another installation, and the data folder has no "
+                "room to keep it aside. Make room on the disk and start again: nothing was changed.");
+        host_.StoreIdentity();
+    }
 
     // The embedded server serves this installation alone, so its one bound account is the one that an
     // installation without ids had, or one whose only ids came from another installation's file. Ids that

@@ -175,6 +175,10 @@ bool DesktopHost::IdentityOfAnotherStore() const {
     return services_->identity.OfAnotherStore();
 }
 
+void DesktopHost::StoreIdentity() {
+    services_->identity.StoreIds();
+}
+
 bool DesktopHost::IdentityMadeAnew() const {
     return services_->identity.MadeAnew();
 }

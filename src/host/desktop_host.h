@@ -35,6 +35,9 @@ public:
     bool IdentityLost() const;
     /// The settings store said that this was another installation, and the ids' own file was believed.
     bool IdentityOfAnotherStore() const;
+    /// Writes this installation's ids into the store in the place of another's, once that one's record
+    /// is kept aside.
+    void StoreIdentity();
     /// The secret by which this installation signs in.
     const std::string& PlayerId() const;
     /// Whether one of its panels is on screen or about to be.

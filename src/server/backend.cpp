@@ -157,7 +157,7 @@ void Backend::Submit(std::string_view body, std::uint64_t arrival, const Answere
     checked.version = ParseVersion(checked.form["version"]);
     Require(checked.version >= options_.minimumVersion, error::kOldVersion);
 
-    Lane<Session>& lane = checked.action->readsOnly && readers_ ? *readers_ : *writer_;
+    Lane<Session>& lane = checked.action->ReadsOnly(checked.fields) && readers_ ? *readers_ : *writer_;
     lane.Give([this, checked = std::move(checked), answered](Session& session) mutable {
         answered(Carry(session, checked));
     });
@@ -221,8 +221,8 @@ bool Backend::TakeUpSoleAccount(std::string_view platformId) try {
 
 std::string Backend::Perform(const Action& action, Request request, std::string_view token,
                              std::uint64_t arrival) {
-    Transaction transaction(request.db,
-                            action.readsOnly ? Transaction::Kind::kReadsOnly : Transaction::Kind::kWrites);
+    Transaction transaction(request.db, action.ReadsOnly(request.fields) ? Transaction::Kind::kReadsOnly
+                                                                         : Transaction::Kind::kWrites);
     request.uid = FindByToken(request.db, token).value_or(0);
     request.token = token;
     Require(request.uid != 0 || action.access == Access::Anyone, error::kUnknownAccount);

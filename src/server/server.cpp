@@ -26,6 +26,8 @@ using boost::beast::error_code;
 /// How long accepting pauses after a failure that is expected under load, and after any other.
 constexpr auto kShortPause = std::chrono::milliseconds(50);
 constexpr auto kLongPause = std::chrono::seconds(1);
+/// Connections accepted in one go, when that many are waiting.
+constexpr int kAcceptsAtOnce = 64;
 
 /// A thread and the connections that it alone serves, which therefore need no locks between their steps.
 struct Context {
@@ -94,7 +96,9 @@ private:
         // with SO_REUSEPORT a second server would share the port without a word.
         if (acceptor_.open(endpoint.protocol(), error) ||
             acceptor_.set_option(tcp::acceptor::reuse_address(true), error) ||
-            acceptor_.bind(endpoint, error) || acceptor_.listen(tcp::acceptor::max_listen_connections, error))
+            acceptor_.bind(endpoint, error) ||
+            acceptor_.listen(tcp::acceptor::max_listen_connections, error) ||
+            acceptor_.non_blocking(true, error))
             throw std::runtime_error(where);
         port = acceptor_.local_endpoint().port();
         const std::string host = endpoint.address().is_v6() ? "[" + listener.host + "]" : listener.host;
@@ -106,9 +110,16 @@ private:
         acceptor_.async_accept(next.context.get_executor(), peer_, [this](error_code error, Socket socket) {
             if (venue_.stopping) return;
             if (!error) {
-                socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<Connection>(std::move(socket), BoundedAddress(peer_.address()), venue_)
-                    ->Start();
+                Admit(std::move(socket));
+                // A busy thread comes back to accepting only once it has served each of its connections, so
+                // those waiting behind this one are taken now rather than one at each round.
+                for (int more = 1; more < kAcceptsAtOnce; ++more) {
+                    Context& another = contexts_[accepted_ % contexts_.size()];
+                    Socket waiting = acceptor_.accept(another.context, peer_, error);
+                    if (error) break;
+                    ++accepted_;
+                    Admit(std::move(waiting));
+                }
                 return Accept();
             }
             // Out of files or buffers, the process waits for connections to close; anything else may pass
@@ -123,6 +134,12 @@ private:
                 if (!cancelled) Accept();
             });
         });
+    }
+
+    void Admit(Socket socket) {
+        error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        std::make_shared<Connection>(std::move(socket), BoundedAddress(peer_.address()), venue_)->Start();
     }
 
     /// Runs until the server stops and the context's last connection has closed.

@@ -486,6 +486,83 @@ TEST(Game, ADeviceCopyNewerThanTheServersGoesUpAtTheStart) {
     EXPECT_EQ(ServerProgress(setup.dataFolder), newest);
 }
 
+/// The game of a copy that the start kept aside in the data folder.
+Progress KeptProgress(const fs::path& file) {
+    return Progress::Of(json::parse(engine::ReadFile(file).value_or("{}")).value("gameData", json::object()));
+}
+
+// Two copies that went on apart from one point: the one saved more often wins, and the other, though it
+// played more games, is kept aside for the player to bring back, and told of.
+TEST(Game, AServerCopyThatLosesIsKeptAsideAndToldOfWhenItPlayedMore) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path() / "game"};
+    setup.configuration.host.playerName = "Ann Lee";
+    const auto play = [&setup](int games, int saves) {
+        drive::Player player(setup);
+        EXPECT_THAT(StartToMenu(player), IsEmpty());
+        for (int game = 0; game < games; ++game) {
+            ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            player.Hub().SaveGame();
+        }
+        for (int save = 0; save < saves; ++save) player.Hub().SaveGame();
+        return Progress::Of(player.Save());
+    };
+    const auto keep = [&setup](const fs::path& to) {
+        fs::create_directory(to);
+        for (const char* file : {"settings.db", "server.db"})
+            fs::copy_file(setup.dataFolder / file, to / file);
+    };
+    const auto putBack = [&setup](const fs::path& from, const char* file) {
+        for (const char* journal : {"", "-wal", "-shm"})
+            fs::remove(setup.dataFolder / (file + std::string(journal)));
+        fs::copy_file(from / file, setup.dataFolder / file);
+    };
+    play(1, 0);
+    keep(temporary.Path() / "branch");
+    const Progress played = play(3, 0);
+    keep(temporary.Path() / "played");
+    putBack(temporary.Path() / "branch", "settings.db");
+    putBack(temporary.Path() / "branch", "server.db");
+    const Progress saved = play(1, 10);
+    putBack(temporary.Path() / "played", "server.db");
+    {
+        drive::Player player(setup);
+        EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("more games")));
+        EXPECT_EQ(Progress::Of(player.Save()), saved);
+    }
+    EXPECT_EQ(ServerProgress(setup.dataFolder), saved);
+    EXPECT_EQ(KeptProgress(setup.dataFolder / "server-copy.json"), played);
+    EXPECT_FALSE(fs::exists(setup.dataFolder / "record-copy.json"));
+}
+
+// A run that starts without the server weighs the copies once it hears the server again, and uploads a
+// newer device copy then rather than at the next start.
+TEST(Game, ANewerCopyStartedWithoutTheServerGoesUpWhenTheServerComesBack) {
+    const engine::TemporaryFolder folder;
+    constexpr const char* kHashKey = "a key for tests";
+    const server::Options options{.database = folder.Path() / "shared.db", .hashKey = kHashKey};
+    std::optional<server::Server> shared(options);
+    const int port = shared->Port();
+    const drive::PlayerSetup setup{{.backendUrl = shared->Url(), .game = {.projectHashKey = kHashKey}},
+                                   folder.Path() / "game"};
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+        ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        player.Hub().SaveGame();
+    }
+    shared.reset();
+    drive::Player player(setup);
+    EXPECT_THAT(StartToMenu(player), IsEmpty());
+    ReportProgress(player.Hub(), game::Achievement::Played, 2);
+    player.Hub().SaveGame();
+    const Progress newest = Progress::Of(player.Save());
+    shared.emplace(options, server::Listener{.port = port});
+    player.WaitUntil(
+        "the newer copy on the server", [&] { return ServerProgress(folder.Path(), "shared.db") == newest; },
+        120);
+}
+
 // A start that cannot ask the server has not weighed the copies, so it uploads nothing all its run.
 TEST(Game, AnOlderCopyStartedWithoutTheServerIsNeverUploadedOverTheNewer) {
     const engine::TemporaryFolder folder;

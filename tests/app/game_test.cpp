@@ -6,9 +6,11 @@
 #include <sys/resource.h>
 
 #include "drive/player.h"
+#include "drive/steps.h"
 #include "engine/storage/files.h"
 #include "game/hub/wallet.h"
 #include "server/server.h"
+#include "vintrel/vintrel.h"
 
 namespace app {
 namespace {
@@ -32,12 +34,12 @@ int PlayAndGain(const drive::PlayerSetup& setup, int diamonds) {
     return player.Save().Diamond;
 }
 
-/// No file can grow while it lives.
+/// No file can grow, or none past the room given, while it lives.
 class FullDisk {
 public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t room = 0) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{0, limit_.rlim_max};
+        const rlimit none{room, limit_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
     ~FullDisk() {
@@ -98,6 +100,56 @@ TEST(Game, AFullDiskIsToldOnceAndLeavingCatchesUp) {
     player.Restart();
     player.WaitFor(CurrentScene::Menu);
     EXPECT_EQ(player.Save().Diamond, 3);
+}
+
+// Closing the box of a start that could not keep an unreadable game aside would quit the game, so the
+// back key leaves that choice to the player.
+TEST(Game, TheBackKeyQuitsNoStartThatCouldNotKeepAGameAside) {
+    const engine::TemporaryFolder folder;
+    const drive::PlayerSetup setup{.dataFolder = folder.Path()};
+    {
+        drive::Player player(setup);
+        player.WaitFor(CurrentScene::Menu);
+        player.Hub().Backend().ChangeGameFile([](vintrel::FileData& file) { file.gameData = "no game"; });
+    }
+    drive::Player player(setup);
+    {
+        const FullDisk full;
+        player.WaitForBox();
+        EXPECT_THAT(player.Hub().messages.Showing()->text, HasSubstr("could not be saved"));
+        player.Back();
+        player.Wait(1);
+        EXPECT_FALSE(player.Engine().QuitRequested());
+        ASSERT_TRUE(player.Hub().messages.Showing());
+    }
+    player.Hub().messages.AnswerInterruption(game::Answer::Yes);
+    drive::ReachMenu(player);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "unreadable-save.txt"));
+}
+
+// Another installation's game in the store may be neither taken for this one's, and uploaded over this
+// one's account, nor dropped; with no room to keep it aside the game does not start, and a later start
+// with room still finds it.
+TEST(Game, AnotherInstallationsGameThatCannotBeKeptAsideStopsTheStart) {
+    const engine::TemporaryFolder folder;
+    const drive::PlayerSetup setup{.dataFolder = folder.Path()};
+    {
+        drive::Player player(setup);
+        player.WaitFor(CurrentScene::Menu);
+        // A record larger than any file that the start writes, so that a disk too full for its copy
+        // still lets the store be opened.
+        player.Hub().Backend().AddAppendData("ballast", {{"text", std::string(std::size_t{1} << 20U, 'x')}});
+        player.Engine().GetSettings().SetString("host.playerId", "another installation");
+    }
+    {
+        const FullDisk full(std::size_t{512} << 10U);
+        EXPECT_THAT([&] { drive::Player{setup}; },
+                    ThrowsMessage<engine::StartUpError>(HasSubstr("another installation")));
+    }
+    drive::Player player(setup);
+    player.WaitForBox();
+    EXPECT_TRUE(player.Shows("another installation"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "record-copy.json"));
 }
 
 TEST(Game, QuittingBetweenBuyAndItsAnswerKeepsTheGoods) {

@@ -145,6 +145,39 @@ TEST_F(ChestJourney, ARequestThatNeverLeftIsPaidNeitherForAClockSetBackNorForAno
     EXPECT_EQ(AfterRestart().Currency, 43'000) << "with another device's opening";
 }
 
+// The other installation of the same account, on a shared server, opens the chest again before this one
+// asks of its own opening, whose answer was lost.
+TEST_F(ChestJourney, AnOpeningWhoseAnswerWasLostIsPaidOnceAfterAnotherDeviceOpensAgain) {
+    BadLine line(player, 1);
+    OpenUnheard(line);
+    line.Disconnect();
+    player.WaitFor(CurrentScene::Menu);
+    player.Clock().Advance(30 * 60);
+    Gamble().GambleTreasureOpen({}, "normal", "the other device's");
+    EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+}
+
+// The request that the game gave up on reaches the server only after the page has asked of it again.
+TEST_F(ChestJourney, ARequestThatArrivesAfterThePageAskedOfItOpensNothing) {
+    BadLine line(player, 1);
+    OpenPage();
+    line.Connect();
+    line.trouble = Trouble::Stuck;
+    player.Tap("Chest_Close");
+    Answer("be opened");
+    line.Disconnect();
+    player.WaitFor(CurrentScene::Menu);
+
+    OpenPage();
+    line.Release();
+    player.Tap("Chest_Close");
+    player.Wait(1);
+    EXPECT_EQ(Coins(), 43'000);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+}
+
 TEST_F(ChestJourney, ARequestThatNeverReachedTheServerPaysNothingAndTheChestStaysReady) {
     OpenPage();
     TapUnsent("Chest_Close");

@@ -194,6 +194,42 @@ TEST_F(SignInJourney, ASignInWhoseAnswerNeverCameIsPaidWhenTheBoardAsksAgain) {
     EXPECT_EQ(AfterRestart().Diamond, 5);
 }
 
+// The other installation of the same account, on a shared server, signs the next day before this one asks
+// of its own sign-in, whose answer was lost.
+TEST_F(SignInJourney, ASignInWhoseAnswerWasLostIsPaidOnceAfterAnotherDeviceSignsTheNextDay) {
+    OpenBoard();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("1/btn_On");
+    Answer("went wrong");
+    line.Disconnect();
+    Sleep(1);
+    player.Hub().Gamble().GambleSignIn({}, "the other device's");
+    EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
+    EXPECT_EQ(AfterRestart().Diamond, 5);
+    EXPECT_EQ(AfterRestart().Diamond, 5);
+}
+
+// The request that the game gave up on reaches the server only after the board has asked of it again.
+TEST_F(SignInJourney, ASignInThatArrivesAfterTheBoardAskedOfItSignsNothing) {
+    OpenBoard();
+    BadLine line(player, 1);
+    line.Connect();
+    line.trouble = Trouble::Stuck;
+    player.Tap("1/btn_On");
+    Answer("went wrong");
+    line.Disconnect();
+    Enter(player, CurrentScene::Menu);
+
+    OpenBoard();
+    line.Release();
+    player.Tap("1/btn_On");
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(player.Save().Diamond, 5);
+    EXPECT_EQ(AfterRestart().Diamond, 5);
+}
+
 TEST_F(SignInJourney, ASignInThatNeverReachedTheServerPaysNothingAndTodayStaysOpen) {
     OpenBoard();
     TapUnsent("btn_On");

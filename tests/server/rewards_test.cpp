@@ -75,6 +75,58 @@ TEST_F(Rewards, EachGrantTellsTheIdOfTheRequestThatMadeIt) {
     EXPECT_EQ(Try(bob, "sign_sign", {{"request_id", std::string(65, 'x')}}), "common_2");
 }
 
+// A game whose answer was lost asks of its request after another device of the account has opened the
+// chest, or signed in, again; and the request it gave up on may reach the server after it asked.
+TEST_F(Rewards, AQueryTellsWhichOfItsRequestsWereGrantedAndClosesTheOthersForGood) {
+    Open("normal", "lost");
+    now += 30min;
+    Open("normal", "other");
+    json chests =
+        Call(ann, "treasure_check", {{"normal_request_ids", "lost,late"}, {"vip_request_ids", "lost"}});
+    EXPECT_EQ(chests["normal_granted_request_ids"], json::array({"lost"}));
+    EXPECT_EQ(chests["vip_granted_request_ids"], json::array());
+    now += 30min;
+    EXPECT_EQ(Open("normal", "late")["bonus"], 0);
+    EXPECT_EQ(Open("vip", "lost")["bonus"], 0);
+    EXPECT_EQ(Open("normal", "lost")["bonus"], 0) << "a request is granted once";
+    EXPECT_GT(Open("normal", "new")["bonus"], 0);
+    EXPECT_FALSE(Call(ann, "treasure_check").contains("normal_granted_request_ids"));
+    EXPECT_EQ(Call(bob, "treasure_check", {{"normal_request_ids", "new"}})["normal_granted_request_ids"],
+              json::array());
+
+    Call(ann, "sign_sign", {{"request_id", "lost"}});
+    now += 24h;
+    Call(ann, "sign_sign", {{"request_id", "other"}});
+    EXPECT_EQ(Call(ann, "sign_info", {{"request_ids", "lost,other,late"}})["granted_request_days"],
+              (json{{"lost", 1}, {"other", 2}}));
+    now += 24h;
+    EXPECT_EQ(Try(ann, "sign_sign", {{"request_id", "late"}}), "sign_sign_1");
+    EXPECT_EQ(Call(ann, "sign_sign", {{"request_id", "new"}})["today_day"], 3);
+    EXPECT_FALSE(Call(ann, "sign_info").contains("granted_request_days"));
+}
+
+// Grants come no faster than the cooldowns, but a query may name any ids.
+TEST_F(Rewards, TheRequestsKeptForAnAccountAreBounded) {
+    for (int opening = 10; opening < 50; ++opening) {
+        Open("normal", std::to_string(opening).c_str());
+        now += 30min;
+    }
+    EXPECT_EQ(Call(ann, "treasure_check", {{"normal_request_ids", "17,18,49"}})["normal_granted_request_ids"],
+              json::array({"18", "49"}));
+    for (int query = 0; query < 40; ++query)
+        Call(ann, "treasure_check", {{"normal_request_ids", "closed" + std::to_string(query)}});
+    EXPECT_GT(Open("normal", "closed0")["bonus"], 0) << "only the last closed ones are kept";
+    now += 30min;
+    EXPECT_EQ(Open("normal", "closed39")["bonus"], 0);
+
+    const std::string nine = "1,2,3,4,5,6,7,8,9";
+    for (const json& fields : {json{{"normal_request_ids", nine}},
+                               json{{"request_ids", std::string(65, 'x')}}, json{{"request_ids", "a,,b"}}})
+        EXPECT_EQ(Try(ann, fields.contains("request_ids") ? "sign_info" : "treasure_check", fields),
+                  "common_2")
+            << fields;
+}
+
 TEST_F(Rewards, TheDayEndsAtLocalMidnightAlsoWhenTheClocksChange) {
     now = std::chrono::sys_days(2025y / 10 / 25) + 22h;
     EXPECT_EQ(Call(ann, "sign_sign")["next_sign"], 25 * 3600);

@@ -70,26 +70,39 @@ TEST(Database, AReadTakesNoLockOfAWriteAndCannotWrite) {
     EXPECT_EQ(accounts(*reader), 2);
 }
 
-TEST(Database, AFileOfTheFirstVersionKeepsItsRowsAndGainsTheRequestIds) {
-    const TemporaryFolder folder;
-    {
+// Version 1 had no request ids, and version 2 no table of the requests.
+TEST(Database, AFileOfAnEarlierVersionKeepsItsRowsAndGainsWhatItLacked) {
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        const TemporaryFolder folder;
+        {
+            Database db(folder.path / "backend.db");
+            Transaction transaction(db);
+            const Uid uid = CreateAccount(db);
+            db.Run("DROP TABLE grant_requests");
+            if (version == 1) {
+                db.Run("ALTER TABLE sign_ins DROP COLUMN request");
+                db.Run("ALTER TABLE timers DROP COLUMN request");
+                db.Run("INSERT INTO sign_ins VALUES (?, 20000, 3)", {uid});
+                db.Run("INSERT INTO timers VALUES (?, 'chest/normal', 100, 1800)", {uid});
+                db.Run("PRAGMA user_version = 1");
+            } else {
+                db.Run("INSERT INTO sign_ins VALUES (?, 20000, 3, '')", {uid});
+                db.Run("INSERT INTO timers VALUES (?, 'chest/normal', 100, 1800, '')", {uid});
+                db.Run("PRAGMA user_version = 2");
+            }
+            transaction.Commit();
+        }
         Database db(folder.path / "backend.db");
-        Transaction transaction(db);
-        const Uid uid = CreateAccount(db);
-        db.Run("ALTER TABLE sign_ins DROP COLUMN request");
-        db.Run("ALTER TABLE timers DROP COLUMN request");
-        db.Run("INSERT INTO sign_ins VALUES (?, 20000, 3)", {uid});
-        db.Run("INSERT INTO timers VALUES (?, 'chest/normal', 100, 1800)", {uid});
-        db.Run("PRAGMA user_version = 1");
-        transaction.Commit();
+        EXPECT_EQ(db.Integer("PRAGMA user_version"), kSchemaVersion);
+        EXPECT_EQ(db.Row("SELECT * FROM sign_ins"),
+                  (json{{"uid", 1}, {"day", 20000}, {"cycle_day", 3}, {"request", ""}}));
+        EXPECT_EQ(
+            db.Row("SELECT * FROM timers"),
+            (json{
+                {"uid", 1}, {"name", "chest/normal"}, {"ends_at", 100}, {"length", 1800}, {"request", ""}}));
+        EXPECT_EQ(db.Integer("SELECT count(*) FROM grant_requests"), 0);
     }
-    Database db(folder.path / "backend.db");
-    EXPECT_EQ(db.Integer("PRAGMA user_version"), kSchemaVersion);
-    EXPECT_EQ(db.Row("SELECT * FROM sign_ins"),
-              (json{{"uid", 1}, {"day", 20000}, {"cycle_day", 3}, {"request", ""}}));
-    EXPECT_EQ(
-        db.Row("SELECT * FROM timers"),
-        (json{{"uid", 1}, {"name", "chest/normal"}, {"ends_at", 100}, {"length", 1800}, {"request", ""}}));
 }
 
 TEST(Leaderboards, ARankBelowTheListForgetsAChangeThatWasUndone) {

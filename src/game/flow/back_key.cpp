@@ -49,9 +49,11 @@ void LeavePage(GameManager& hub) {
 }  // namespace
 
 void BackButton(GameManager& hub) {
-    // The start's boxes tell of what it found, and close like any other.
-    const bool startsBox = hub.currentScene == CurrentScene::Init && hub.messages.Showing();
-    if (IgnoresBackKey(hub) && !startsBox) return;
+    // The start's boxes tell of what it found, and close like any other; but one that asks the player to
+    // choose stays until they do, since its No may quit the game or drop what could not be kept.
+    const Message* box = hub.currentScene == CurrentScene::Init ? hub.messages.Showing() : nullptr;
+    if (box && box->buttons.size() > 1) return;
+    if (IgnoresBackKey(hub) && !box) return;
 
     if (hub.messages.Showing()) {
         hub.messages.Dismiss();

@@ -4,6 +4,7 @@
 
 #include "engine/storage/settings.h"
 #include "game/flow/held_name.h"
+#include "game/flow/left_over_grants.h"
 #include "game/flow/record_recovery.h"
 #include "game/flow/version_control.h"
 #include "game/hub/avatars.h"
@@ -54,7 +55,7 @@ void QueryTreasure(GameManager& hub) {
         return;
     }
     hub.sceneState = State::WaitingForCallBack;
-    hub.Gamble().QueryGambleTreasure(hub.AnswerTo("Treasure"));
+    QueryChests(hub, hub.AnswerTo("Treasure"));
 }
 
 /// As many whole characters as fit the bytes that a name may have.

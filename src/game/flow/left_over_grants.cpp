@@ -1,8 +1,10 @@
 #include "game/flow/left_over_grants.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,7 @@
 #include "game/hub/wallet.h"
 #include "game/lobby/rename_manager.h"
 #include "game/lobby/sign_in/sign_in_reward.h"
+#include "protocol/grant_requests.h"
 #include "protocol/sign_in.h"
 #include "vintrel/vintrel.h"
 #include "vintrel/vintrel_gamble.h"
@@ -26,24 +29,47 @@ bool ShowsSigned(int day, int today, bool signedToday) {
     return (signedToday && today == day) || (today == next && next != 1);
 }
 
-/// Whether the backend did what was asked. A backend that tells which request did it last (`doneBy`)
-/// says so of a request that carried an id; another is trusted when its state has `shown` it, or when it
-/// did it last at `done`, no earlier than the moment the request went. That a chest is cooling is no
-/// such word: another request, or a clock set back, may have made it cool.
-bool Granted(const nlohmann::json& asked, const std::optional<std::string>& doneBy,
-             std::optional<std::int64_t> done, bool shown) {
-    const auto id = FieldOf<std::string>(asked, kRequestId, "");
-    if (doneBy && !id.empty()) return *doneBy == id;
+/// What the backend's word says of a request.
+enum class Word { Granted, NotGranted, None };
+
+/// Whether the backend did what was asked. A backend that tells of the request's id, which the query
+/// asked of, says so, and one that does not tell of ids then says so when it tells which request did it
+/// last; a request that the query did not ask of waits for the next. Another backend is trusted when its
+/// state has `shown` it, or when it did it last at `done`, no earlier than the moment the request went.
+/// That a chest is cooling is no such word: another request, or a clock set back, may have made it cool.
+///
+/// Not granted is final only where the backend's answer made it so: one that tells of ids never grants a
+/// request that a query has asked of, so a request that the game gave up on cannot be granted after
+/// its note is forgotten, however late it reaches the server. An older backend may still grant it.
+Word WordOn(const nlohmann::json& asked, const vintrel::RequestsTold& told,
+            const std::optional<std::string>& doneBy, std::optional<std::int64_t> done, bool shown) {
+    if (const auto id = FieldOf<std::string>(asked, kRequestId, ""); !id.empty()) {
+        if (std::ranges::find(told.asked, id) == told.asked.end()) return Word::None;
+        if (told.granted) return told.granted->contains(id) ? Word::Granted : Word::NotGranted;
+        if (doneBy) return *doneBy == id ? Word::Granted : Word::NotGranted;
+    }
     const auto sent = FieldOf<std::int64_t>(asked, kSentAt, -1);
-    return shown || (done && sent >= 0 && *done >= sent);
+    return shown || (done && sent >= 0 && *done >= sent) ? Word::Granted : Word::NotGranted;
+}
+
+/// The ids of the requests of that grant that the next query is to ask of: the oldest that it can carry.
+std::vector<std::string> Unsettled(const GameManager& hub, Grant grant) {
+    std::vector<std::string> ids;
+    for (const NoteKey& key : hub.grants.LeftOvers(grant)) {
+        if (std::string id = RequestIdOf(key); !id.empty() && ids.size() < protocol::kMostAskedRequests)
+            ids.push_back(std::move(id));
+    }
+    return ids;
 }
 
 void SettleChest(GameManager& hub, bool vip, const NoteKey& key) {
     const nlohmann::json asked = *hub.grants.LeftOver(key);
     const vintrel::VintrelGamble& gamble = hub.Gamble();
-    const auto openedBy = vip ? gamble.TreasureOpenedByVIP() : gamble.TreasureOpenedBy();
-    if (!Granted(asked, openedBy, vip ? gamble.TreasureOpenedAtVIP() : gamble.TreasureOpenedAt(), false))
-        return hub.grants.Forget(key);
+    const Word word = WordOn(asked, vip ? gamble.TreasureRequestsToldVIP() : gamble.TreasureRequestsTold(),
+                             vip ? gamble.TreasureOpenedByVIP() : gamble.TreasureOpenedBy(),
+                             vip ? gamble.TreasureOpenedAtVIP() : gamble.TreasureOpenedAt(), false);
+    if (word == Word::None) return;
+    if (word == Word::NotGranted) return hub.grants.Forget(key);
     // What the backend showed when the chest was asked for is what it granted; it has grown with the
     // coins since.
     const double coins =
@@ -51,9 +77,13 @@ void SettleChest(GameManager& hub, bool vip, const NoteKey& key) {
     hub.grants.Settle(key, [&] { CoinUpdate(hub, coins, Save::Yes); });
 }
 
-/// The day that the backend signed for the request: the one it tells, else today's when today is signed,
-/// else the one that the board offered.
+/// The day that the backend signed for the request: the one it tells of the request or of its last
+/// sign-in, else today's when today is signed, else the one that the board offered.
 int SignedDay(const vintrel::VintrelGamble& gamble, const nlohmann::json& asked) {
+    if (const auto& granted = gamble.SignInRequestsTold().granted) {
+        const auto told = granted->find(FieldOf<std::string>(asked, kRequestId, ""));
+        if (told != granted->end() && told->second > 0) return told->second;
+    }
     if (const auto day = gamble.LastSignedDay()) return *day;
     return gamble.IsSignInToday() ? gamble.SignInContinuous() : FieldOf(asked, kSignInDay, 0);
 }
@@ -63,8 +93,10 @@ void SettleSignIn(GameManager& hub, const NoteKey& key) {
     const vintrel::VintrelGamble& gamble = hub.Gamble();
     const bool shown =
         ShowsSigned(FieldOf(asked, kSignInDay, 0), gamble.SignInContinuous(), gamble.IsSignInToday());
-    if (!Granted(asked, gamble.LastSignInRequest(), gamble.SignedInAt(), shown))
-        return hub.grants.Forget(key);
+    const Word word =
+        WordOn(asked, gamble.SignInRequestsTold(), gamble.LastSignInRequest(), gamble.SignedInAt(), shown);
+    if (word == Word::None) return;
+    if (word == Word::NotGranted) return hub.grants.Forget(key);
 
     // An earlier game's expectation holds only the reward of the day that its board offered.
     const SignInReward reward =
@@ -79,6 +111,15 @@ void SettleSignIn(GameManager& hub, const NoteKey& key) {
 }
 
 }  // namespace
+
+void QueryChests(GameManager& hub, vintrel::AnswerTarget target) {
+    hub.Gamble().QueryGambleTreasure(std::move(target), Unsettled(hub, Grant::Chest),
+                                     Unsettled(hub, Grant::VipChest));
+}
+
+void QuerySignIns(GameManager& hub, vintrel::AnswerTarget target) {
+    hub.Gamble().QueryGambleSignIn(std::move(target), Unsettled(hub, Grant::SignIn));
+}
 
 void SettleLeftOverChests(GameManager& hub) {
     for (const bool vip : {false, true})

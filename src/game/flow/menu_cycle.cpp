@@ -1,5 +1,6 @@
 #include "game/flow/menu_cycle.h"
 
+#include "game/flow/left_over_grants.h"
 #include "game/flow/table_road.h"
 #include "game/hub/advertisements.h"
 #include "game/hub/game_manager.h"
@@ -24,7 +25,7 @@ void QuerySignIn(GameManager& hub) {
         return;
     }
     hub.sceneState = State::WaitingForSignIn;
-    hub.Gamble().QueryGambleSignIn(hub.AnswerTo("RequestSignInSuccess"));
+    QuerySignIns(hub, hub.AnswerTo("RequestSignInSuccess"));
 }
 
 void Enter(GameManager& hub, MenuScreen& menu) {

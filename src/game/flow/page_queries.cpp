@@ -18,23 +18,22 @@ using vintrel::VintrelGamble;
 struct PageQuery {
     CurrentScene screen;
     State state;
-    void (*send)(VintrelGamble&, vintrel::AnswerTarget);
+    void (*send)(GameManager&, vintrel::AnswerTarget);
     const char* reply;
     const char* offlineKey;
 };
 
 template <auto kRequest>
-void Send(VintrelGamble& gamble, vintrel::AnswerTarget target) {
-    std::invoke(kRequest, gamble, std::move(target));
+void Send(GameManager& hub, vintrel::AnswerTarget target) {
+    std::invoke(kRequest, hub.Gamble(), std::move(target));
 }
 
 constexpr std::array kQueries{
     PageQuery{CurrentScene::Leaderboard, State::QueryLeaderboards, Send<&VintrelGamble::QueryGambleRanking>,
               "RequestLeaderboardsSuccess", "TEXT_ERROR_LEADERBOARD"},
-    PageQuery{CurrentScene::Chest, State::QueryTreasure, Send<&VintrelGamble::QueryGambleTreasure>,
-              "Treasure", "TEXT_ERROR_CHEST"},
-    PageQuery{CurrentScene::SignIn, State::QuerySignIn, Send<&VintrelGamble::QueryGambleSignIn>,
-              "RequestSignInSuccess", "TEXT_ERROR_SIGNIN"},
+    PageQuery{CurrentScene::Chest, State::QueryTreasure, QueryChests, "Treasure", "TEXT_ERROR_CHEST"},
+    PageQuery{CurrentScene::SignIn, State::QuerySignIn, QuerySignIns, "RequestSignInSuccess",
+              "TEXT_ERROR_SIGNIN"},
     PageQuery{CurrentScene::Friend, State::QueryInvite, Send<&VintrelGamble::QueryGambleInvite>,
               "RequestFriendSuccess", "TEXT_ERROR_FRIEND"},
 };
@@ -88,7 +87,7 @@ void SendPageQuery(GameManager& hub) {
     if (!online) return GiveUp(hub, query->offlineKey);
 
     hub.sceneState = State::WaitingForCallBack;
-    query->send(hub.Gamble(), hub.AnswerTo(query->reply));
+    query->send(hub, hub.AnswerTo(query->reply));
 }
 
 void OnPageAnswer(GameManager& hub, CurrentScene screen, bool success, const char* failureKey) {

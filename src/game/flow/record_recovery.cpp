@@ -3,6 +3,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "game/hub/game_manager.h"
+#include "protocol/json_text.h"
 #include "record/save_text.h"
 #include "vintrel/vintrel.h"
 
@@ -34,6 +35,31 @@ std::string WantedKey(GameManager& hub) {
     return hub.Backend().BackendKey(kServerGameWantedKey);
 }
 
+/// Keeps the device's record aside before the server's copy takes its place, and tells the player of a
+/// disk that has no room for it.
+bool KeepDeviceCopy(GameManager& hub) {
+    if (hub.Backend().KeepCopyOfRecord()) return true;
+    hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEFAILED"));
+    return false;
+}
+
+/// Keeps aside a server copy that the device's is about to be uploaded over, unless it holds the same
+/// game, and marks one that played more games than the device's so that the player is told. False when
+/// it could not be kept: then nothing may be uploaded, and the player is told that the disk failed.
+bool KeepLosingServerCopy(GameManager& hub, const vintrel::FileData& server) {
+    vintrel::Vintrel& backend = hub.Backend();
+    const auto fromServer = Played(server.gameData);
+    const std::string local = backend.GetGameData();
+    // Texts of one game may differ in form alone, as in the order of their keys.
+    if (!fromServer || protocol::ParseJson(server.gameData) == protocol::ParseJson(local)) return true;
+    if (!backend.KeepServerCopy(server)) {
+        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEFAILED"));
+        return false;
+    }
+    hub.playedMoreKept = hub.playedMoreKept || *fromServer > Played(local).value_or(0);
+    return true;
+}
+
 /// Takes the server's copy of the game in place of the new one begun on the device, unless that has
 /// played more games since; a tie goes to the server's, which may hold more than games. The new game's
 /// count of saves goes on from the unreadable one's, so only the games tell.
@@ -43,9 +69,11 @@ void WeighServerGame(GameManager& hub, const vintrel::FileData& server) {
     const auto local = Played(backend.GetGameData());
     if (fromServer && (!local || *fromServer >= *local)) {
         // Without a copy the new game would be lost, so the weighing waits for a later start.
-        if (!backend.KeepCopyOfRecord()) return;
+        if (!KeepDeviceCopy(hub)) return;
         backend.TakeGame(server);
         hub.gameFromServer = true;
+    } else if (!KeepLosingServerCopy(hub, server)) {
+        return;
     }
     hub.GetEngine().GetSettings().DeleteKey(WantedKey(hub));
     hub.copiesWeighed = true;
@@ -72,15 +100,19 @@ Newer WhichIsNewer(const vintrel::FileData& server, const vintrel::Vintrel& devi
 /// and a newer one on the device goes to the server at this start.
 void WeighCopies(GameManager& hub, const vintrel::FileData& server) {
     vintrel::Vintrel& backend = hub.Backend();
-    switch (WhichIsNewer(server, backend)) {
+    switch (const Newer newer = WhichIsNewer(server, backend)) {
         case Newer::Server:
             // Without a copy the device's would be lost, so nothing is taken, and nothing uploaded.
-            if (!backend.KeepCopyOfRecord()) return;
+            if (!KeepDeviceCopy(hub)) return;
             backend.TakeGame(server);
             hub.olderGameKept = true;
             break;
-        case Newer::Device: hub.deviceGameNewer = true; break;
-        case Newer::Neither: break;
+        case Newer::Device:
+        case Newer::Neither:
+            // Both may have gone on from one point, and the server's is about to be uploaded over.
+            if (!KeepLosingServerCopy(hub, server)) return;
+            hub.deviceGameNewer = hub.deviceGameNewer || newer == Newer::Device;
+            break;
     }
     hub.copiesWeighed = true;
 }
@@ -126,6 +158,21 @@ bool WeighTheCopies(GameManager& hub, bool readable, const std::string& text) {
     return false;
 }
 
+void WeighCopiesInRun(GameManager& hub, const vintrel::FileData& server) {
+    if (WhichIsNewer(server, hub.Backend()) == Newer::Server) {
+        hub.uploadsHeld = true;
+        return;
+    }
+    // Asked again, a disk without room would only fail again, and say so every time.
+    if (!KeepLosingServerCopy(hub, server)) {
+        hub.uploadsHeld = true;
+        return;
+    }
+    hub.copiesWeighed = true;
+    hub.SaveGame();
+    if (hub.playedMoreKept) hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEDIVERGED"));
+}
+
 void TellOfDamage(GameManager& hub, bool hasGame) {
     const GameConfig& found = hub.Config();
     const bool keptAside =
@@ -135,6 +182,8 @@ void TellOfDamage(GameManager& hub, bool hasGame) {
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEFOREIGN"));
     else if (hub.olderGameKept)
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEOLDER"));
+    else if (hub.playedMoreKept)
+        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEDIVERGED"));
     else if (hasGame && (keptAside || lost || hub.gameFromServer))
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVERESTORED"));
     else if (keptAside)

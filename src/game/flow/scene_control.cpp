@@ -87,6 +87,7 @@ void SceneControl::Update() {
     if (GetEngine().GetInput().BackPressed()) BackButton(hub_);
     if (hub_.currentScene != CurrentScene::Init) hub_.store.OtherPuchaseCheck();
     renameCheck_.Update(GetEngine().Time().unscaledDelta);
+    copiesCheck_.Update(GetEngine().Time().unscaledDelta);
     if (!hub_.messages.Showing()) AwaitHost();
     if (!hub_.messages.Showing()) Step();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/flow/copies_check.h"
 #include "game/flow/page_cycle.h"
 #include "game/flow/rename_check.h"
 #include "game/hub/screens.h"
@@ -10,7 +11,8 @@ namespace game {
 /// of the current screen, and it receives the answers of the backend and the host by name.
 class SceneControl final : public GameComponent {
 public:
-    explicit SceneControl(GameManager& hub) : GameComponent(hub), pages_(hub), renameCheck_(hub) {}
+    explicit SceneControl(GameManager& hub)
+        : GameComponent(hub), pages_(hub), renameCheck_(hub), copiesCheck_(hub) {}
 
 private:
     void Awake() override;
@@ -29,6 +31,7 @@ private:
 
     PageCycle pages_;
     RenameCheck renameCheck_;
+    CopiesCheck copiesCheck_;
     float hostSilence_ = 0;
     // The screen and state last written to the log.
     CurrentScene debugScene_ = CurrentScene::Init;

@@ -55,15 +55,20 @@ Identity::Identity(Desk& desk) : desk_(desk) {
         deviceId_ = Choose(settings.GetString(kDeviceKey), keptDevice);
         playerId_ = Choose(storedPlayer, keptPlayer);
     }
-    settings.Together([&] {
-        settings.SetString(kDeviceKey, deviceId_);
-        settings.SetString(kPlayerKey, playerId_);
-    });
+    if (!ofAnotherStore_) StoreIds();
     if (keptDevice != deviceId_ || keptPlayer != playerId_) {
         const nlohmann::json ids = {{kDeviceKey, deviceId_}, {kPlayerKey, playerId_}};
         if (!engine::WriteFile(file, protocol::WriteJson(ids)))
             spdlog::warn("Could not write {}", file.string());
     }
+}
+
+void Identity::StoreIds() {
+    engine::Settings& settings = desk_.engine.GetSettings();
+    settings.Together([&] {
+        settings.SetString(kDeviceKey, deviceId_);
+        settings.SetString(kPlayerKey, playerId_);
+    });
 }
 
 void Identity::SignIn(const vintrel::HostReply& success, const vintrel::HostReply& failure) {

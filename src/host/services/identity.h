@@ -22,8 +22,10 @@ public:
     /// The ids were made anew although the file was there: both copies were lost.
     bool Lost() const { return lost_; }
     /// The settings store held another installation's ids, as one that took another's journal does, and
-    /// the file's were taken.
+    /// the file's were taken. They go into the store only by StoreIds(), once that installation's record
+    /// is kept aside, so that a start which could not keep it finds it again.
     bool OfAnotherStore() const { return ofAnotherStore_; }
+    void StoreIds();
     /// Secret, as it opens the player's account.
     const std::string& PlayerId() const { return playerId_; }
 

@@ -54,6 +54,10 @@ Leaderboards& Request::Boards() const {
     return *leaderboards;
 }
 
+bool Action::ReadsOnly(const nlohmann::json& fields) const {
+    return readsOnly && (writesWith.empty() || !fields.contains(writesWith));
+}
+
 Uid ParseUid(std::string_view publicId) {
     return Parse<Uid>(publicId).value_or(0);
 }

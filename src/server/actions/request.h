@@ -68,6 +68,10 @@ struct Action {
     /// Changes nothing and uses no kept lists, so that it may run beside the writer, on a connection that
     /// takes no lock of a write.
     bool readsOnly = false;
+    /// A field whose presence makes an action that otherwise reads only write as well.
+    std::string_view writesWith;
+
+    bool ReadsOnly(const nlohmann::json& fields) const;
 };
 
 /// The account number that a public id stands for, or 0, which is nobody's.

@@ -7,6 +7,7 @@
 #include "protocol/action_names.h"
 #include "protocol/error_texts.h"
 #include "protocol/sign_in.h"
+#include "server/actions/grant_requests.h"
 #include "server/actions/request.h"
 #include "server/actions/timers.h"
 #include "server/storage/standings.h"
@@ -74,14 +75,6 @@ Streak CurrentStreak(Request& request) {
     return {daysAgo == 1 ? protocol::NextSignInDay(cycleDay) : 1};
 }
 
-/// The id that a client gave its request, so that it can later tell its own grant from another's.
-std::string RequestId(const Request& request) {
-    constexpr std::size_t kLongestId = 64;
-    std::string id = request.Text("request_id");
-    Require(id.size() <= kLongestId, error::kBadRequest);
-    return id;
-}
-
 /// Adds `key` with the seconds since the timer started, when it has been started: a game whose request
 /// went unanswered compares it with the moment it asked.
 void AddSinceStart(Request& request, json& answer, const char* key, std::string_view timer) {
@@ -97,15 +90,19 @@ json SignInfo(Request& request) {
         answer["last_sign_day"] = last["cycle_day"];
         answer["last_sign_request_id"] = last["request"];
     }
+    if (auto granted = AskAbout(request, kSignInTimer, "request_ids"))
+        answer["granted_request_days"] = std::move(*granted);
     return answer;
 }
 
 json SignIn(Request& request) {
     const Streak streak = CurrentStreak(request);
-    Require(!streak.signedToday, error::kSignInFailed);
+    const std::string id = RequestId(request);
+    Require(!streak.signedToday && MayGrant(request, kSignInTimer, id), error::kSignInFailed);
     const LocalDay today = Today(request);
     request.db.Run("INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?, ?)",
-                   {request.uid, today.number, streak.day, RequestId(request)});
+                   {request.uid, today.number, streak.day, id});
+    KeepGranted(request, kSignInTimer, id, streak.day);
     StartTimer(request, kSignInTimer, std::chrono::seconds(today.secondsLeft));
     return {{"today_day", streak.day}, {"next_sign", today.secondsLeft}};
 }
@@ -128,6 +125,11 @@ json CheckChests(Request& request) {
         const std::string prefix = std::string(chest.type) + "_last_open_";
         AddSinceStart(request, answer, (prefix + "ago").c_str(), chest.Timer());
         if (const auto id = StartedBy(request, chest.Timer())) answer[prefix + "request_id"] = *id;
+        const std::string kind(chest.type);
+        if (const auto granted = AskAbout(request, chest.Timer(), kind + "_request_ids")) {
+            json& ids = answer[kind + "_granted_request_ids"] = json::array();
+            for (const auto& [id, day] : granted->items()) ids.push_back(id);
+        }
     }
     return answer;
 }
@@ -138,15 +140,19 @@ json OpenChest(Request& request) {
     Require(type == chest.type, error::kBadRequest);
 
     // Clients know no refusal for a chest that is cooling; they look for a bonus of 0.
-    const bool ready = Wait(request, chest) == 0;
-    if (ready) StartTimer(request, chest.Timer(), chest.wait, RequestId(request));
+    const std::string id = RequestId(request);
+    const bool ready = Wait(request, chest) == 0 && MayGrant(request, chest.Timer(), id);
+    if (ready) {
+        StartTimer(request, chest.Timer(), chest.wait, id);
+        KeepGranted(request, chest.Timer(), id);
+    }
     return {{"type", type},
             {"bonus", ready ? Bonus(request, chest) : 0},
             {"next_open_time", Wait(request, chest)}};
 }
 
 constexpr Action kRewardActions[] = {
-    {.name = action::kSignInfo, .handle = SignInfo, .readsOnly = true},
+    {.name = action::kSignInfo, .handle = SignInfo, .readsOnly = true, .writesWith = "request_ids"},
     {action::kSignSign, SignIn},
     {action::kTreasureCheck, CheckChests},
     {action::kTreasureOpen, OpenChest},

@@ -126,7 +126,7 @@ void Database::PrepareTables() {
     Transaction transaction(*this);
     if (Integer("SELECT count(*) FROM sqlite_schema") == 0) {
         RunScript(kSchema);
-        RunScript(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+        RunScript(fmt::format("PRAGMA user_version = {}", kSchemaMakes).c_str());
     }
     for (auto version = Integer("PRAGMA user_version").value_or(0); version > 0 && version < kSchemaVersion;
          ++version)

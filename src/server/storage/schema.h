@@ -4,7 +4,11 @@
 
 namespace server {
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
+
+/// The version that `kSchema` makes; the upgrades after it bring a new database to the current one, so
+/// that the tables they add are written once.
+inline constexpr int kSchemaMakes = 2;
 
 /// The tables of a new database. Moments are Unix seconds; days count from 1970-01-01.
 inline constexpr char kSchema[] = R"sql(
@@ -140,6 +144,19 @@ inline constexpr const char* kUpgrades[] = {
     R"sql(
 ALTER TABLE sign_ins ADD COLUMN request TEXT NOT NULL DEFAULT '';
 ALTER TABLE timers ADD COLUMN request TEXT NOT NULL DEFAULT '';
+)sql",
+    // Each request for a chest or a sign-in that came with an id, so that a client that missed its answer
+    // can ask what became of it. `granted` is 1 for one that was granted, 0 for one that a query asked of
+    // before it came, which is then never granted. `day` is the day of the cycle that a sign-in signed.
+    R"sql(
+CREATE TABLE grant_requests (
+    uid     INTEGER NOT NULL REFERENCES accounts,
+    kind    TEXT NOT NULL,
+    request TEXT NOT NULL,
+    granted INTEGER NOT NULL,
+    day     INTEGER NOT NULL,
+    UNIQUE (uid, kind, request)
+);
 )sql",
 };
 static_assert(std::size(kUpgrades) == kSchemaVersion - 1);

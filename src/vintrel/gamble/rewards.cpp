@@ -23,16 +23,49 @@ std::optional<std::string> OptionalText(const Table& payload, std::string_view k
     return payload.Has(key) ? std::optional(payload.toString(key)) : std::nullopt;
 }
 
-void Rewards::QueryGambleSignIn(AnswerTarget target) {
-    requests_.httpRequest(std::move(target), action::kSignInfo, [this](const Table& payload) {
-        signInDay_ = payload.toInt("today_day");
-        signedInToday_ = payload.toBool("today_has_sign");
-        signInElapsed_ = payload.toInt("sign_up_to");
-        signedInAt_ = MomentOf(payload, "last_sign_ago");
-        lastSignedDay_ = OptionalInt(payload, "last_sign_day");
-        lastSignInRequest_ = OptionalText(payload, "last_sign_request_id");
-        return true;
-    });
+namespace {
+
+/// The ids as a field of a query, under `key`; none when there are none, so that the server may answer
+/// from a connection that only reads.
+void Ask(nlohmann::json& fields, const char* key, const std::vector<std::string>& ids) {
+    std::string list;
+    for (const std::string& id : ids) list += (list.empty() ? "" : ",") + id;
+    if (!list.empty()) fields[key] = list;
+}
+
+/// What the answer's `field` tells of the requests `asked`: an object of the granted ids and their days,
+/// or, for `days` false, a list of the granted ids. Anything else, as from an older server, tells nothing.
+RequestsTold Told(std::vector<std::string> asked, const nlohmann::json& field, bool days) {
+    RequestsTold told{.asked = std::move(asked)};
+    if (told.asked.empty() || (days ? !field.is_object() : !field.is_array())) return told;
+    told.granted.emplace();
+    if (days) {
+        for (const auto& [id, day] : field.items())
+            (*told.granted)[id] = day.is_number_integer() ? day.get<int>() : 0;
+    } else {
+        for (const nlohmann::json& id : field)
+            if (id.is_string()) (*told.granted)[id.get<std::string>()] = 0;
+    }
+    return told;
+}
+
+}  // namespace
+
+void Rewards::QueryGambleSignIn(AnswerTarget target, std::vector<std::string> asked) {
+    nlohmann::json fields = nlohmann::json::object();
+    Ask(fields, "request_ids", asked);
+    nlohmann::json request = requests_.Client().NewRequest(action::kSignInfo, fields);
+    requests_.httpRequest(std::move(target), std::move(request),
+                          [this, asked = std::move(asked)](const Table& payload) {
+                              signInTold_ = Told(asked, payload["granted_request_days"], true);
+                              signInDay_ = payload.toInt("today_day");
+                              signedInToday_ = payload.toBool("today_has_sign");
+                              signInElapsed_ = payload.toInt("sign_up_to");
+                              signedInAt_ = MomentOf(payload, "last_sign_ago");
+                              lastSignedDay_ = OptionalInt(payload, "last_sign_day");
+                              lastSignInRequest_ = OptionalText(payload, "last_sign_request_id");
+                              return true;
+                          });
 }
 
 void Rewards::GambleSignIn(AnswerTarget target, const std::string& requestId) {
@@ -46,18 +79,27 @@ void Rewards::GambleSignIn(AnswerTarget target, const std::string& requestId) {
     });
 }
 
-void Rewards::QueryGambleTreasure(AnswerTarget target) {
-    requests_.httpRequest(std::move(target), action::kTreasureCheck, [this](const Table& payload) {
-        normal_.coins = payload.toDouble("normal_bonus");
-        vip_.coins = payload.toDouble("vip_bonus");
-        Restart(normal_.cooldown, payload.toInt("normal_next_open_time"));
-        Restart(vip_.cooldown, payload.toInt("vip_next_open_time"));
-        normal_.openedAt = MomentOf(payload, "normal_last_open_ago");
-        vip_.openedAt = MomentOf(payload, "vip_last_open_ago");
-        normal_.openedBy = OptionalText(payload, "normal_last_open_request_id");
-        vip_.openedBy = OptionalText(payload, "vip_last_open_request_id");
-        return true;
-    });
+void Rewards::QueryGambleTreasure(AnswerTarget target, std::vector<std::string> asked,
+                                  std::vector<std::string> askedVIP) {
+    nlohmann::json fields = nlohmann::json::object();
+    Ask(fields, "normal_request_ids", asked);
+    Ask(fields, "vip_request_ids", askedVIP);
+    nlohmann::json request = requests_.Client().NewRequest(action::kTreasureCheck, fields);
+    requests_.httpRequest(
+        std::move(target), std::move(request),
+        [this, asked = std::move(asked), askedVIP = std::move(askedVIP)](const Table& payload) {
+            normal_.told = Told(asked, payload["normal_granted_request_ids"], false);
+            vip_.told = Told(askedVIP, payload["vip_granted_request_ids"], false);
+            normal_.coins = payload.toDouble("normal_bonus");
+            vip_.coins = payload.toDouble("vip_bonus");
+            Restart(normal_.cooldown, payload.toInt("normal_next_open_time"));
+            Restart(vip_.cooldown, payload.toInt("vip_next_open_time"));
+            normal_.openedAt = MomentOf(payload, "normal_last_open_ago");
+            vip_.openedAt = MomentOf(payload, "vip_last_open_ago");
+            normal_.openedBy = OptionalText(payload, "normal_last_open_request_id");
+            vip_.openedBy = OptionalText(payload, "vip_last_open_request_id");
+            return true;
+        });
 }
 
 void Rewards::GambleTreasureOpen(AnswerTarget target, const std::string& type, const std::string& requestId) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -14,6 +16,14 @@ namespace vintrel {
 class GambleRequests;
 class Table;
 
+/// What a query's answer told of the requests that it asked of: their ids and, where the server tells,
+/// those of them that it granted, each with the day of the cycle that it signed (0 for a chest). The
+/// others it will never grant.
+struct RequestsTold {
+    std::vector<std::string> asked;
+    std::optional<std::map<std::string, int>> granted;
+};
+
 /// The seven-day sign-in and the two chests. Every value is 0 or false until an answer of this run
 /// has brought it; cooldowns are in seconds and count down to 0.
 class Rewards {
@@ -22,7 +32,9 @@ public:
     static constexpr char MEMBER_NORMAL[] = "normal";
     static constexpr char MEMBER_VIP[] = "vip";
 
-    void QueryGambleSignIn(AnswerTarget target);
+    /// Also asks of the sign-in requests of the ids `asked`, which can no longer be granted when the answer
+    /// does not name them.
+    void QueryGambleSignIn(AnswerTarget target, std::vector<std::string> asked = {});
     /// Answers false when today's sign-in has already been made. `requestId`, when not empty, is kept by
     /// a server that knows of ids, and told back with the last sign-in.
     void GambleSignIn(AnswerTarget target, const std::string& requestId = {});
@@ -38,8 +50,11 @@ public:
     /// and the id of the request that made it ("" for one that came without).
     std::optional<int> LastSignedDay() const { return lastSignedDay_; }
     std::optional<std::string> LastSignInRequest() const { return lastSignInRequest_; }
+    const RequestsTold& SignInRequestsTold() const { return signInTold_; }
 
-    void QueryGambleTreasure(AnswerTarget target);
+    /// Also asks of the openings of the ids `asked` of each chest, as for a sign-in.
+    void QueryGambleTreasure(AnswerTarget target, std::vector<std::string> asked = {},
+                             std::vector<std::string> askedVIP = {});
     /// Answers false while that chest is cooling down. `requestId` as for a sign-in.
     void GambleTreasureOpen(AnswerTarget target, const std::string& type, const std::string& requestId = {});
 
@@ -54,6 +69,8 @@ public:
     /// told.
     std::optional<std::string> TreasureOpenedBy() const { return normal_.openedBy; }
     std::optional<std::string> TreasureOpenedByVIP() const { return vip_.openedBy; }
+    const RequestsTold& TreasureRequestsTold() const { return normal_.told; }
+    const RequestsTold& TreasureRequestsToldVIP() const { return vip_.told; }
 
 protected:
     explicit Rewards(GambleRequests& requests) : requests_(requests) {}
@@ -70,6 +87,7 @@ private:
         double coins = 0;
         std::optional<std::int64_t> openedAt;
         std::optional<std::string> openedBy;
+        RequestsTold told;
     };
 
     void Restart(Cooldown& cooldown, int seconds);
@@ -87,6 +105,7 @@ private:
     std::optional<std::int64_t> signedInAt_;
     std::optional<int> lastSignedDay_;
     std::optional<std::string> lastSignInRequest_;
+    RequestsTold signInTold_;
     Cooldown signIn_{"signin_next"};
     Chest normal_{{"treasure_next"}};
     Chest vip_{{"treasure_next_vip"}};

@@ -115,6 +115,10 @@ bool Records::KeepCopyOfRecord() const {
     return KeepCopy(GetUploadData());
 }
 
+bool Records::KeepServerCopy(const FileData& server) const {
+    return KeepCopy(protocol::WriteJson(server.toJson()), "server-copy.json");
+}
+
 bool Records::SetRecordAside() {
     if (!KeepCopyOfRecord()) return false;
     gameFile_ = {};
@@ -126,8 +130,8 @@ bool Records::SetRecordAside() {
     return true;
 }
 
-bool Records::KeepCopy(std::string_view text) const {
-    const std::filesystem::path file = engine::UnusedPath(engine_.GetFolders().data / "record-copy.json");
+bool Records::KeepCopy(std::string_view text, const char* name) const {
+    const std::filesystem::path file = engine::UnusedPath(engine_.GetFolders().data / name);
     const bool kept = engine::WriteFile(file, text);
     engine_.GetLog().Warning(fmt::format("A copy of the record {} {}",
                                          kept ? "is kept in" : "could not be written to", file.string()));

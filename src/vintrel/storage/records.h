@@ -77,6 +77,9 @@ public:
     void RememberUser(std::optional<int> uid, std::optional<std::string> userName);
     /// Writes a copy of the record to the data folder, and says whether it is there.
     bool KeepCopyOfRecord() const;
+    /// Writes the server's copy of the record beside it, under a name of its own so that neither copy
+    /// takes the other's place, and says whether it is there.
+    bool KeepServerCopy(const FileData& server) const;
     /// Keeps a copy of a record that is not this installation's, and begins both records anew in its
     /// place. False, and nothing changed, when no copy could be kept.
     bool SetRecordAside();
@@ -94,7 +97,7 @@ private:
     /// Where older installations kept the record.
     std::filesystem::path getFilePath() const;
     void ConvertOldFile() const;
-    bool KeepCopy(std::string_view text) const;
+    bool KeepCopy(std::string_view text, const char* name = "record-copy.json") const;
 
     Runtime& runtime_;
     engine::Engine& engine_;

@@ -22,7 +22,7 @@ WebRequest NoAnswer() {
 }  // namespace
 
 std::string_view NameOf(Trouble trouble) {
-    constexpr std::array kNames{"well", "late", "failing", "gone", "silent", "fickle"};
+    constexpr std::array kNames{"well", "late", "failing", "gone", "silent", "fickle", "stuck"};
     return kNames.at(static_cast<std::size_t>(trouble));
 }
 
@@ -57,6 +57,14 @@ void BadLine::Carry(const std::shared_ptr<WebRequest>& request, const std::strin
     const Trouble fate = trouble == Trouble::Fickle
                              ? static_cast<Trouble>(random_.Range(0, static_cast<int>(Trouble::Fickle)))
                              : trouble;
+    if (fate == Trouble::Stuck) {
+        stuck_.push_back({url, form ? *form : engine::Form{}, limits});
+        held_.push_back(
+            {.request = request,
+             .answer = NoAnswer(),
+             .due = player_.Engine().Time().realTime + static_cast<double>(limits.timeout.count())});
+        return;
+    }
     Held held{.request = request,
               .answer = fate == Trouble::Gone ? NoAnswer() : Fetch(url, form, limits),
               .due = player_.Engine().Time().realTime};
@@ -67,6 +75,10 @@ void BadLine::Carry(const std::shared_ptr<WebRequest>& request, const std::strin
         held.due += static_cast<double>(limits.timeout.count());
     }
     held_.push_back(std::move(held));
+}
+
+void BadLine::Release() {
+    for (const Stuck& stuck : std::exchange(stuck_, {})) Fetch(stuck.url, &stuck.form, stuck.limits);
 }
 
 WebRequest BadLine::Fetch(const std::string& url, const engine::Form* form, const engine::WebLimits& limits) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ enum class Trouble {
     Silent,
     /// Any of the above, drawn anew for each request.
     Fickle,
+    /// Requests reach the server only when `Release` is called, after the game has given up on them.
+    Stuck,
 };
 
 std::string_view NameOf(Trouble trouble);
@@ -43,6 +46,9 @@ public:
     /// Fails what is still out and gives the game the network back, since it quits in real time.
     void Disconnect();
 
+    /// Carries the stuck requests to the server, connected or not; their answers go nowhere.
+    void Release();
+
     /// Applies to the requests made from now on.
     Trouble trouble = Trouble::None;
 
@@ -59,8 +65,15 @@ private:
                              const engine::WebLimits& limits);
     engine::WebRequest Spoil(engine::WebRequest answer);
 
+    struct Stuck {
+        std::string url;
+        engine::Form form;
+        engine::WebLimits limits;
+    };
+
     Player& player_;
     engine::Random random_;
+    std::vector<Stuck> stuck_;
     engine::Web web_;
     std::vector<Held> held_;
     bool connected_ = false;

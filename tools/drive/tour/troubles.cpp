@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "app/game.h"
 #include "drive/monkey/bad_line.h"
 #include "drive/steps.h"
@@ -38,6 +40,17 @@ void TourTroubles(Tour& tour) {
     player.Restart();
     player.WaitForBox();
     tour.Picture("start_other_store");
+    ReachMenu(player);
+    // A record saved more often than the server's copy, which has played more games.
+    player.Hub().Backend().ChangeGameFile([](vintrel::FileData& file) {
+        nlohmann::json game = nlohmann::json::parse(file.gameData);
+        game["Achievement_Played"] = 1;
+        file.gameData = game.dump();
+        file.setSaveCount(file.saveCount().value_or(0) + 100);
+    });
+    player.Restart();
+    player.WaitForBox();
+    tour.Picture("start_played_more_kept");
     ReachMenu(player);
 
     BadLine line(player, 1);
