@@ -1,5 +1,7 @@
 #include "engine/net/web.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <thread>
 
@@ -12,6 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
+using Clock = std::chrono::steady_clock;
 
 class WebTest : public ::testing::Test {
 protected:
@@ -21,6 +24,14 @@ protected:
         server_.Get("/to",
                     [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("url")); });
         server_.Get("/stall", [this](const Request&, Response&) { over_.wait(false); });
+        // Says it is busy for the first `times` requests, with the Retry-After `after` when there is one.
+        server_.Get("/busy", [this](const Request& in, Response& out) {
+            if (++busyHits >= std::stoi(in.get_param_value("times")) + 1)
+                return out.set_content("in", "text/plain");
+            out.status = 503;
+            out.body = "busy";
+            if (in.has_param("after")) out.set_header("Retry-After", in.get_param_value("after"));
+        });
         base = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         thread_ = std::jthread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
@@ -40,6 +51,7 @@ protected:
 
     Web web;
     std::string base;
+    std::atomic<int> busyHits = 0;
 
 private:
     httplib::Server server_;
@@ -85,6 +97,64 @@ TEST_F(WebTest, AStalledRequestHoldsUpNoOtherAndEndsWhenLetGo) {
     EXPECT_EQ(web.PendingCount(), 1);
     stalled.reset();
     EXPECT_TRUE(web.WaitUntilIdle(0ms));
+}
+
+TEST_F(WebTest, ABusyServerIsAskedAgainAfterTheWaitItNames) {
+    struct Case {
+        std::string query;
+        int hits;
+        std::chrono::seconds least;
+    };
+    // No readable Retry-After counts as one second.
+    for (const auto& [query, hits, least] :
+         {Case{"times=1&after=2", 2, 2s}, Case{"times=2&after=soon", 3, 2s}}) {
+        busyHits = 0;
+        const auto start = Clock::now();
+        const WebRequestPtr request = web.Get(base + "/busy?" + query);
+        // The wait is spent between frames, not in one.
+        Clock::duration longestFrame{};
+        while (!request->done && Clock::now() - start < 30s) {
+            const auto frame = Clock::now();
+            web.Poll();
+            longestFrame = std::max(longestFrame, Clock::now() - frame);
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_LT(longestFrame, 500ms) << query;
+        const WebRequest answer = Await(request);
+        EXPECT_GE(Clock::now() - start, least) << query;
+        EXPECT_EQ(answer.error, "") << query;
+        EXPECT_EQ(answer.status, 200) << query;
+        EXPECT_EQ(answer.body, "in") << query;
+        EXPECT_EQ(answer.progress, 1) << query;
+        EXPECT_EQ(busyHits, hits) << query;
+    }
+}
+
+TEST_F(WebTest, AServerThatStaysBusyFailsTheRequestOnceTheTriesOrItsTimeRunOut) {
+    struct Case {
+        std::string query;
+        std::chrono::seconds timeout;
+        int hits;
+    };
+    for (const auto& [query, timeout, hits] : {Case{"times=99", 30s, 4}, Case{"times=99&after=2", 1s, 1}}) {
+        busyHits = 0;
+        const WebRequest answer = Await(web.Get(base + "/busy?" + query, {.timeout = timeout}));
+        EXPECT_EQ(answer.error, "HTTP status 503") << query;
+        EXPECT_EQ(answer.status, 503) << query;
+        EXPECT_EQ(answer.body, "busy") << query;
+        EXPECT_EQ(busyHits, hits) << query;
+    }
+}
+
+TEST_F(WebTest, ARequestWaitingOnABusyServerEndsWhenLetGo) {
+    WebRequestPtr request = web.Get(base + "/busy?times=1&after=1");
+    while (busyHits == 0) web.WaitUntilIdle(5ms);
+    web.Poll();
+    request.reset();
+    EXPECT_TRUE(web.WaitUntilIdle(0ms));
+    std::this_thread::sleep_for(1500ms);
+    web.Poll();
+    EXPECT_EQ(busyHits, 1);
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ Gateway::Gateway(server::Options options)
         "/pomquill_tw/v[0-9]+/", [this](const auto&, auto& response, const httplib::ContentReader& read) {
             std::string body;
             read([&](const char* data, std::size_t size) { return !body.append(data, size).empty(); });
-            response.set_content(HandlePost(body), "application/json");
+            const std::optional<std::string> answer = HandlePost(body);
+            if (answer) return response.set_content(*answer, "application/json");
+            response.status = 503;
+            response.set_header("Retry-After", "1");
         });
     http_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex_);
@@ -62,8 +65,14 @@ void Gateway::LoseAnswers(const std::string& action) {
     lost_ = action;
 }
 
+void Gateway::Busy(const std::string& action, int times) {
+    const std::scoped_lock lock(mutex_);
+    busy_[action] = times;
+}
+
 void Gateway::Release() {
     const std::scoped_lock lock(mutex_);
+    busy_.clear();
     stalled_.clear();
     lost_.clear();
     answers_.clear();
@@ -82,11 +91,15 @@ bool Gateway::Arrive(std::unique_lock<std::mutex>& lock, const std::string& name
     return true;
 }
 
-std::string Gateway::HandlePost(const std::string& body) {
+std::optional<std::string> Gateway::HandlePost(const std::string& body) {
     protocol::Form form = protocol::DecodeForm(body).value_or(protocol::Form{});
     const std::string action = form["action"];
     std::unique_lock lock(mutex_);
-    if (Arrive(lock, action, std::move(form))) return {};
+    if (Arrive(lock, action, std::move(form))) return "";
+    if (busy_[action] > 0) {
+        --busy_[action];
+        return std::nullopt;
+    }
     const std::string answer = answers_.contains(action) ? answers_[action] : backend_.Handle(body);
     return action == lost_ ? "" : answer;
 }

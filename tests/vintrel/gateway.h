@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +38,8 @@ public:
     void Stall(const std::string& name);
     /// Lets the backend carry out an action, but loses its answers until `Release`.
     void LoseAnswers(const std::string& action);
+    /// Says it is too busy for the next `times` requests for an action, which never reach the backend.
+    void Busy(const std::string& action, int times);
     /// Stops interfering, and answers what is held with a failure or with its file.
     void Release();
 
@@ -46,7 +49,8 @@ public:
 private:
     /// Notes a request and waits while it is stalled; true when it was.
     bool Arrive(std::unique_lock<std::mutex>& lock, const std::string& name, protocol::Form form);
-    std::string HandlePost(const std::string& body);
+    /// The answer's body, or nothing when the server is busy.
+    std::optional<std::string> HandlePost(const std::string& body);
 
     server::Backend backend_;
     std::mutex mutex_;
@@ -54,6 +58,7 @@ private:
     std::string stalled_;
     std::string lost_;
     std::map<std::string, std::string> answers_;
+    std::map<std::string, int> busy_;
     std::map<std::string, std::vector<protocol::Form>> seen_;
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;

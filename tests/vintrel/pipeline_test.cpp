@@ -1,3 +1,6 @@
+#include <thread>
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -97,6 +100,29 @@ TEST_F(Requests, AnyAnswerEndsInOneResult) {
     EXPECT_THAT(device.host.log, Not(HasSubstr("cut-off-secret")));
 }
 
+TEST_F(Requests, ABusyServerIsAskedAgainAFewTimesAndEachRequestEndsOnce) {
+    gateway.Answer("custom", R"({"result": true})");
+    for (const auto& [busy, code, tries] : {std::tuple{2, 0, 3U}, std::tuple{99, -500, 4U}}) {
+        gateway.Busy("custom", busy);
+        const std::size_t before = gateway.Seen("custom").size();
+        EXPECT_EQ(Ask({{"action", "custom"}}), code) << busy;
+        EXPECT_EQ(gateway.Seen("custom").size() - before, tries) << busy;
+    }
+
+    // One that runs out of time while it waits is not sent again.
+    gateway.Busy("custom", 1);
+    std::vector<int> results;
+    device->HttpRequestToServer(
+        {{"action", "custom"}}, [&](const auto&) { results.push_back(0); },
+        [&](ErrorCode code) { results.push_back(code); });
+    ASSERT_TRUE(device.RunUntil([&] { return gateway.Seen("custom").size() == 8; }));
+    device.engine.Run(device->REQUEST_TIME_OUT + 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    device.engine.Run(1);
+    EXPECT_EQ(results, std::vector{static_cast<int>(ERROR_CODE_TIME_OUT)});
+    EXPECT_EQ(gateway.Seen("custom").size(), 8U);
+}
+
 TEST_F(Requests, AnyAnswerButACommonRefusalMayNameTheUser) {
     gateway.Answer("custom",
                    R"({"result": false, "payload": {"err_code": "x", "uid": "123", "name": "Bo"}})");
@@ -174,6 +200,16 @@ TEST_F(Requests, UploadsGoInOrderPastAStalledOneAndOnlyACoveredOneIsDropped) {
     EXPECT_TRUE(device.Take<bool>());
     ASSERT_TRUE(device.RunUntil([&] { return UploadedSaves().size() == 4; }));
     EXPECT_EQ(UploadedSaves(), (std::vector{1, 3, 4, 5}));
+}
+
+TEST_F(Requests, AnUploadThatTheServerIsTooBusyForKeepsItsPlace) {
+    ASSERT_TRUE(device.Login());
+    gateway.Busy("user_update", 2);
+    UploadAndForget(1);
+    ASSERT_TRUE(device.RunUntil([&] { return !UploadedSaves().empty(); }));
+    UploadAndForget(2, {.wins = 1});
+    ASSERT_TRUE(device.RunUntil([&] { return UploadedSaves().size() == 4; }));
+    EXPECT_EQ(UploadedSaves(), (std::vector{1, 1, 1, 2}));
 }
 
 TEST_F(Requests, QuittingSendsTheLastUploadAndDoesNotHangOnAStalledServer) {

@@ -1,6 +1,7 @@
 #include "engine/net/transfer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -9,6 +10,10 @@ namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+constexpr long kStatusBusy = 503;
+/// A busy server has not begun on the request, so sending it again cannot do anything twice.
+constexpr int kBusyTries = 3;
+constexpr curl_off_t kLongestBusyWait = 5;
 
 /// Takes over a text that libcurl allocated.
 std::string Take(char* text) {
@@ -37,7 +42,11 @@ bool IsLoopback(const std::string& host) {
 
 Transfer::Transfer(CURLM* multi, const std::shared_ptr<WebRequest>& request, const std::string& url,
                    const Form* form, const WebLimits& limits)
-    : multi_(multi), request_(request), maxBytes_(limits.maxBytes) {
+    : multi_(multi),
+      request_(request),
+      maxBytes_(limits.maxBytes),
+      deadline_(Clock::now() + limits.timeout),
+      busyTriesLeft_(kBusyTries) {
     if (!SetAddress(url)) {
         Finish(CURLE_URL_MALFORMAT);
         return;
@@ -65,8 +74,9 @@ void Transfer::Finish(CURLcode result) {
     const auto request = request_.lock();
     if (!request) return;
 
+    if (result == CURLE_OK && Status() == kStatusBusy && WaitForBusyServer(*request)) return;
     request->done = true;
-    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &request->status);
+    request->status = Status();
     if (result != CURLE_OK) {
         request->body.clear();
         request->error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
@@ -74,6 +84,36 @@ void Transfer::Finish(CURLcode result) {
     }
     request->progress = 1;
     if (request->status >= 400) request->error = fmt::format("HTTP status {}", request->status);
+}
+
+void Transfer::Resume(Clock::time_point now) {
+    if (!resumeAt_ || now < *resumeAt_) return;
+    resumeAt_.reset();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - now);
+    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(left.count(), 1)));
+    if (curl_multi_add_handle(multi_, handle_.get()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+}
+
+/// Takes the request out of the multi handle for as long as the server asks, when the tries and the
+/// time allow it; without a readable wait it waits a second.
+bool Transfer::WaitForBusyServer(WebRequest& request) {
+    curl_off_t seconds = 0;
+    curl_easy_getinfo(handle_.get(), CURLINFO_RETRY_AFTER, &seconds);
+    const auto resumeAt =
+        Clock::now() + std::chrono::seconds(std::clamp<curl_off_t>(seconds, 1, kLongestBusyWait));
+    if (busyTriesLeft_ == 0 || resumeAt >= deadline_) return false;
+
+    --busyTriesLeft_;
+    curl_multi_remove_handle(multi_, handle_.get());
+    request.body.clear();
+    resumeAt_ = resumeAt;
+    return true;
+}
+
+long Transfer::Status() const {
+    long status = 0;
+    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status;
 }
 
 bool Transfer::SetAddress(const std::string& url) {
@@ -111,6 +151,8 @@ std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void*
     if (!request || request->body.size() + count > transfer.maxBytes_) return CURL_WRITEFUNC_ERROR;
     request->body.append(bytes, count);
 
+    // A refusal to be asked again must not look like the answer's progress.
+    if (transfer.Status() == kStatusBusy) return count;
     curl_off_t total = 0;
     curl_easy_getinfo(transfer.handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (total > 0) {

@@ -37,6 +37,8 @@ public:
     void Poll() {
         running_.remove_if(std::mem_fn(&Transfer::Over));
         if (running_.empty()) return;
+        const auto now = Transfer::Clock::now();
+        for (Transfer& transfer : running_) transfer.Resume(now);
 
         int ignored = 0;
         curl_multi_perform(multi_, &ignored);
@@ -51,7 +53,15 @@ public:
         return static_cast<int>(std::ranges::count_if(running_, std::not_fn(&Transfer::Over)));
     }
 
+    /// Wakes also when a request that waits on a busy server is due to be sent again.
     void WaitForTraffic(std::chrono::milliseconds limit) {
+        for (const Transfer& transfer : running_) {
+            if (const auto resumeAt = transfer.ResumesAt()) {
+                const auto left =
+                    std::chrono::ceil<std::chrono::milliseconds>(*resumeAt - Transfer::Clock::now());
+                limit = std::clamp(left, std::chrono::milliseconds(0), limit);
+            }
+        }
         curl_multi_poll(multi_, nullptr, 0, static_cast<int>(limit.count()), nullptr);
     }
 
