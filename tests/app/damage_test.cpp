@@ -100,6 +100,21 @@ int Accounts(const fs::path& folder) {
     return count;
 }
 
+/// The game of a copy that the start kept aside in the data folder.
+Progress KeptProgress(const fs::path& file) {
+    return Progress::Of(json::parse(engine::ReadFile(file).value_or("{}")).value("gameData", json::object()));
+}
+
+/// The games of every record that the device kept aside, as `record-copy.json` and its followers.
+std::vector<Progress> KeptRecords(const fs::path& folder) {
+    std::vector<Progress> kept;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        if (file.path().filename().string().starts_with("record-copy"))
+            kept.push_back(KeptProgress(file.path()));
+    }
+    return kept;
+}
+
 void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes) {
     std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
     stream.seekp(at);
@@ -128,6 +143,8 @@ struct Damage {
     /// The damage that lasts into the start, rather than being done before it.
     std::function<std::optional<engine::testing::OutsideReader>(const fs::path&)> during =
         [](const fs::path&) { return std::nullopt; };
+    /// A record that the start must have kept aside.
+    std::optional<Progress> keptAside = std::nullopt;
 };
 
 TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
@@ -164,6 +181,7 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     // The journal of another installation's store, taken while that game ran.
     const engine::TemporaryFolder elsewhere;
     const fs::path otherJournal = folder / "other-wal";
+    Progress otherGame;
     {
         drive::PlayerSetup other{.dataFolder = elsewhere.Path()};
         other.configuration.host.playerName = "Bo Chen";
@@ -171,6 +189,7 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
         player.WaitFor(CurrentScene::Menu);
         for (int game = 0; game < 5; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
         CoinUpdate(player.Hub(), 99, game::Save::Yes);
+        otherGame = Progress::Of(player.Save());
         fs::copy_file(elsewhere.Path() / "settings.db-wal", otherJournal);
     }
 
@@ -199,7 +218,7 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
              fs::remove(at / "settings.db-shm");
              fs::copy_file(otherJournal, at / "settings.db-wal", fs::copy_options::overwrite_existing);
          },
-         "another installation"},
+         "another installation", nullptr, [](const fs::path&) { return std::nullopt; }, otherGame},
         {"id file damaged", damageIdFile, ""},
         {"id file deleted", [](const fs::path& at) { fs::remove(at / "installation.json"); }, ""},
         {"game data unreadable", [](const fs::path& at) { MakeGameDataUnreadable(at); },
@@ -256,6 +275,9 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
         for (const auto& [journal, bytes] : found)
             EXPECT_EQ(engine::ReadFile(folder / (damage.setAside + (".damaged" + journal))), bytes)
                 << journal;
+        if (damage.keptAside) {
+            EXPECT_THAT(KeptRecords(folder), testing::Contains(*damage.keptAside));
+        }
         {
             drive::Player player(setup);
             EXPECT_THAT(StartToMenu(player), IsEmpty());
@@ -486,11 +508,6 @@ TEST(Game, ADeviceCopyNewerThanTheServersGoesUpAtTheStart) {
     EXPECT_EQ(ServerProgress(setup.dataFolder), newest);
 }
 
-/// The game of a copy that the start kept aside in the data folder.
-Progress KeptProgress(const fs::path& file) {
-    return Progress::Of(json::parse(engine::ReadFile(file).value_or("{}")).value("gameData", json::object()));
-}
-
 // Two copies that went on apart from one point: the one saved more often wins, and the other, though it
 // played more games, is kept aside for the player to bring back, and told of.
 TEST(Game, AServerCopyThatLosesIsKeptAsideAndToldOfWhenItPlayedMore) {
@@ -615,7 +632,9 @@ TEST(Game, ASecondGameIsRefusedWhileTheFirstRunsThoughItsFilesAreDeleted) {
         StartToMenu(first);
         for (const char* file : {"lock", "settings.db-shm", "server.db-shm"})
             fs::remove(setup.dataFolder / file);
-        EXPECT_THROW(drive::Player{setup}, engine::StartUpError);
+        EXPECT_THAT([&setup] { drive::Player{setup}; },
+                    testing::ThrowsMessage<engine::StartUpError>(
+                        HasSubstr("Another game is already running on the data folder")));
         ReportProgress(first.Hub(), game::Achievement::Played, 1);
         CoinUpdate(first.Hub(), 1234, game::Save::Yes);
         newest = Progress::Of(first.Save());

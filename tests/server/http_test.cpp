@@ -227,6 +227,30 @@ TEST(Http, ReadsAndRefusalsAreAnsweredWhileAWriterHoldsTheDatabase) {
     EXPECT_EQ(uploaded.get(), "ok");
 }
 
+// Answers that the backend's threads hand back while the server stops, on a file that readers share and in
+// memory, where the writer alone answers: each is written, or its client closed, and none outlives the
+// server. The stop comes at a different moment of their answering in each round.
+TEST(Http, StopsWhileTheBackendHandsBackAnswers) {
+    const TemporaryFolder folder;
+    Options onFile = kInMemory;
+    onFile.database = folder.path / "server.db";
+    const std::string body = RequestBody("", "system_ping");
+    const std::string request =
+        fmt::format("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    for (const Options& options : {kInMemory, onFile}) {
+        for (int round = 0; round < 60; ++round) {
+            std::optional<Crowd> clients;
+            {
+                const Server server(options, {.workerThreads = 2});
+                clients.emplace(server.Port(), 8);
+                clients->Send(request);
+                std::this_thread::sleep_for(std::chrono::microseconds(round % 12 * 40));
+            }
+            EXPECT_EQ(clients->Closed(1s, 8), 8);
+        }
+    }
+}
+
 TEST(Http, RefusesToStartWithoutAKeyADatabaseOrItsPort) {
     const TemporaryFolder folder;
     const std::string damaged(5000, '?');

@@ -224,14 +224,17 @@ bool Connection::HoldBody(std::size_t bytes) {
 
 void Connection::Respond() try {
     venue_.table.SetStage(id_, Stage::kAnswering);
-    // The context keeps running while an answer is on its way, even when the server is stopping.
+    // The context keeps running while an answer is on its way, even when the server is stopping. The
+    // connection and that hold on its context go with the answer: a backend thread lets go of the reply
+    // only after it has called it, by when the server may have stopped and freed both.
     venue_.respond(parser_->get(), arrival_,
                    [self = shared_from_this(),
-                    work = boost::asio::make_work_guard(stream_.get_executor())](HttpAnswer answer) {
-                       boost::asio::dispatch(work.get_executor(),
-                                             [self, answer = std::move(answer)]() mutable {
-                                                 self->Answered(std::move(answer));
-                                             });
+                    work = boost::asio::make_work_guard(stream_.get_executor())](HttpAnswer answer) mutable {
+                       const Executor executor = work.get_executor();
+                       boost::asio::dispatch(executor, [self = std::move(self), work = std::move(work),
+                                                        answer = std::move(answer)]() mutable {
+                           self->Answered(std::move(answer));
+                       });
                    });
 } catch (const std::exception& trouble) {
     Fail(trouble);
