@@ -100,6 +100,21 @@ int Accounts(const fs::path& folder) {
     return count;
 }
 
+/// The game of a copy that the start kept aside in the data folder.
+Progress KeptProgress(const fs::path& file) {
+    return Progress::Of(json::parse(engine::ReadFile(file).value_or("{}")).value("gameData", json::object()));
+}
+
+/// The games of every record that the device kept aside, as `record-copy.json` and its followers.
+std::vector<Progress> KeptRecords(const fs::path& folder) {
+    std::vector<Progress> kept;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        if (file.path().filename().string().starts_with("record-copy"))
+            kept.push_back(KeptProgress(file.path()));
+    }
+    return kept;
+}
+
 void Overwrite(const fs::path& file, std::streamoff at, const std::string& bytes) {
     std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
     stream.seekp(at);
@@ -128,6 +143,8 @@ struct Damage {
     /// The damage that lasts into the start, rather than being done before it.
     std::function<std::optional<engine::testing::OutsideReader>(const fs::path&)> during =
         [](const fs::path&) { return std::nullopt; };
+    /// A record that the start must have kept aside.
+    std::optional<Progress> keptAside = std::nullopt;
 };
 
 TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
@@ -164,6 +181,7 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
     // The journal of another installation's store, taken while that game ran.
     const engine::TemporaryFolder elsewhere;
     const fs::path otherJournal = folder / "other-wal";
+    Progress otherGame;
     {
         drive::PlayerSetup other{.dataFolder = elsewhere.Path()};
         other.configuration.host.playerName = "Bo Chen";
@@ -171,6 +189,7 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
         player.WaitFor(CurrentScene::Menu);
         for (int game = 0; game < 5; ++game) ReportProgress(player.Hub(), game::Achievement::Played, 1);
         CoinUpdate(player.Hub(), 99, game::Save::Yes);
+        otherGame = Progress::Of(player.Save());
         fs::copy_file(elsewhere.Path() / "settings.db-wal", otherJournal);
     }
 
@@ -199,7 +218,7 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
              fs::remove(at / "settings.db-shm");
              fs::copy_file(otherJournal, at / "settings.db-wal", fs::copy_options::overwrite_existing);
          },
-         "another installation"},
+         "another installation", nullptr, [](const fs::path&) { return std::nullopt; }, otherGame},
         {"id file damaged", damageIdFile, ""},
         {"id file deleted", [](const fs::path& at) { fs::remove(at / "installation.json"); }, ""},
         {"game data unreadable", [](const fs::path& at) { MakeGameDataUnreadable(at); },
@@ -256,6 +275,9 @@ TEST(Game, EachCopyOfTheGameBringsTheOtherBack) {
         for (const auto& [journal, bytes] : found)
             EXPECT_EQ(engine::ReadFile(folder / (damage.setAside + (".damaged" + journal))), bytes)
                 << journal;
+        if (damage.keptAside) {
+            EXPECT_THAT(KeptRecords(folder), testing::Contains(*damage.keptAside));
+        }
         {
             drive::Player player(setup);
             EXPECT_THAT(StartToMenu(player), IsEmpty());
@@ -486,11 +508,6 @@ TEST(Game, ADeviceCopyNewerThanTheServersGoesUpAtTheStart) {
     EXPECT_EQ(ServerProgress(setup.dataFolder), newest);
 }
 
-/// The game of a copy that the start kept aside in the data folder.
-Progress KeptProgress(const fs::path& file) {
-    return Progress::Of(json::parse(engine::ReadFile(file).value_or("{}")).value("gameData", json::object()));
-}
-
 // Two copies that went on apart from one point: the one saved more often wins, and the other, though it
 // played more games, is kept aside for the player to bring back, and told of.
 TEST(Game, AServerCopyThatLosesIsKeptAsideAndToldOfWhenItPlayedMore) {
@@ -604,6 +621,68 @@ TEST(Game, AnOlderCopyStartedWithoutTheServerIsNeverUploadedOverTheNewer) {
     EXPECT_EQ(Progress::Of(player.Save()), newest);
 }
 
+/// Takes the platform id out of the record, and its count of saves when it is to be from before the count,
+/// so that the next start loads the account again.
+void ForgetBinding(const fs::path& folder, bool countless) {
+    engine::Settings settings(folder / "settings.db");
+    json record = json::parse(settings.GetString("Brisvane"));
+    record["gameID"] = "";
+    if (countless) record["appendData"].erase("saveCount");
+    ASSERT_TRUE(settings.SetString("Brisvane", record.dump()));
+}
+
+// A record that lost its platform id loads its account again, and the copies are weighed by the one rule
+// of every start: the newer stays, and the player is told when the server's was taken.
+TEST(Game, AnAccountLoadedAgainKeepsTheNewerCopy) {
+    const struct {
+        const char* name;
+        bool deviceNewer;
+        const char* told;
+    } cases[] = {
+        {"the device's copy, from before the count, played more", true, nullptr},
+        {"the server's copy played more", false, "older than\nthe server's copy"},
+    };
+    for (const auto& weighed : cases) {
+        SCOPED_TRACE(weighed.name);
+        const engine::TemporaryFolder temporary;
+        drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+        setup.configuration.host.playerName = "Ann Lee";
+        const auto play = [&setup](int games) {
+            drive::Player player(setup);
+            StartToMenu(player);
+            for (int game = 0; game < games; ++game)
+                ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            CoinUpdate(player.Hub(), 1234, game::Save::Yes);
+            return Progress::Of(player.Save());
+        };
+        play(1);
+        const fs::path older = temporary.Path() / "older";
+        fs::create_directory(older);
+        for (const char* file : {"settings.db", "server.db"})
+            fs::copy_file(temporary.Path() / file, older / file);
+        const Progress newest = play(3);
+        if (weighed.deviceNewer) {
+            PutServerFile(setup.dataFolder, older / "server.db");
+        } else {
+            for (const char* journal : {"", "-wal", "-shm"})
+                fs::remove(setup.dataFolder / ("settings.db" + std::string(journal)));
+            fs::copy_file(older / "settings.db", setup.dataFolder / "settings.db");
+        }
+        ForgetBinding(setup.dataFolder, weighed.deviceNewer);
+        {
+            drive::Player player(setup);
+            const std::vector<std::string> told = StartToMenu(player);
+            if (weighed.told) {
+                EXPECT_THAT(told, ElementsAre(HasSubstr(weighed.told)));
+            } else {
+                EXPECT_THAT(told, IsEmpty());
+            }
+            EXPECT_EQ(Progress::Of(player.Save()), newest);
+        }
+        EXPECT_EQ(ServerProgress(setup.dataFolder), newest);
+    }
+}
+
 // A cleaner or a sync tool may delete any file of the folder while the game runs.
 TEST(Game, ASecondGameIsRefusedWhileTheFirstRunsThoughItsFilesAreDeleted) {
     const engine::TemporaryFolder temporary;
@@ -615,7 +694,9 @@ TEST(Game, ASecondGameIsRefusedWhileTheFirstRunsThoughItsFilesAreDeleted) {
         StartToMenu(first);
         for (const char* file : {"lock", "settings.db-shm", "server.db-shm"})
             fs::remove(setup.dataFolder / file);
-        EXPECT_THROW(drive::Player{setup}, engine::StartUpError);
+        EXPECT_THAT([&setup] { drive::Player{setup}; },
+                    testing::ThrowsMessage<engine::StartUpError>(
+                        HasSubstr("Another game is already running on the data folder")));
         ReportProgress(first.Hub(), game::Achievement::Played, 1);
         CoinUpdate(first.Hub(), 1234, game::Save::Yes);
         newest = Progress::Of(first.Save());

@@ -81,8 +81,8 @@ TEST(Http, AnUploadThatWasOvertakenDoesNotReplaceTheNewerSave) {
 
     const std::string older = RequestBody(token, "user_update", {{"data", R"({"save":1})"}});
     Crowd slow(server.Port(), 1);
-    slow.Send("POST /pomquill_tw/v7/ HTTP/1.1\r\nPomquill-Arrival: 99\r\nContent-Length: " +
-              std::to_string(older.size()) + "\r\n\r\n");
+    slow.Send("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: " + std::to_string(older.size()) +
+              "\r\n\r\n");
     call(token, "user_update", {{"data", R"({"save":2})"}});
     slow.Send(older);
     EXPECT_EQ(slow.Answer(), "HTTP/1.1 200");
@@ -167,6 +167,35 @@ TEST(Http, LetsAClientSendTheBodyItAsksLeaveForAndRefusesBytesBeyondABody) {
     EXPECT_EQ(AnswersUntilClosed(client.Socket()), std::vector<std::string>{"common_2"});
 }
 
+// A body whose end the server cannot tell is refused, lest what follows it be taken for another request;
+// one empty line after a body is what some clients send, and is passed over.
+TEST(Http, RefusesACodingWithoutAFinalChunkAndPassesOverOneEmptyLineAfterABody) {
+    const Server server(kInMemory, {.limits = {.head = 300ms}});
+    const std::string body = RequestBody("", "system_ping");
+    const std::string ping =
+        fmt::format("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    const std::string hidden = "GET /bundles/none HTTP/1.1\r\nConnection: close\r\n\r\n";
+    const struct {
+        const char* what;
+        std::string sent;
+        std::vector<std::string> answers;
+    } cases[] = {
+        {"a coding of its own",
+         "POST /pomquill_tw/v7/ HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\nabc" + hidden,
+         {"status 400"}},
+        {"chunked before another coding",
+         "POST /pomquill_tw/v7/ HTTP/1.1\r\nTransfer-Encoding: chunked, identity\r\n\r\n" + hidden,
+         {"status 400"}},
+        {"one empty line", ping + "\r\n" + hidden, {"ok", "status 404"}},
+        {"two empty lines", ping + "\r\n\r\n" + hidden, {"ok", "status 400"}},
+    };
+    for (const auto& [what, sent, answers] : cases) {
+        Crowd client(server.Port(), 1);
+        client.Send(sent);
+        EXPECT_EQ(AnswersUntilClosed(client.Socket()), answers) << what;
+    }
+}
+
 // A writer that holds the database, as a long upload does, keeps neither a read nor a refusal waiting, even
 // on a server of one thread; and a read sees what was answered before it.
 TEST(Http, ReadsAndRefusalsAreAnsweredWhileAWriterHoldsTheDatabase) {
@@ -196,6 +225,30 @@ TEST(Http, ReadsAndRefusalsAreAnsweredWhileAWriterHoldsTheDatabase) {
 
     held.reset();
     EXPECT_EQ(uploaded.get(), "ok");
+}
+
+// Answers that the backend's threads hand back while the server stops, on a file that readers share and in
+// memory, where the writer alone answers: each is written, or its client closed, and none outlives the
+// server. The stop comes at a different moment of their answering in each round.
+TEST(Http, StopsWhileTheBackendHandsBackAnswers) {
+    const TemporaryFolder folder;
+    Options onFile = kInMemory;
+    onFile.database = folder.path / "server.db";
+    const std::string body = RequestBody("", "system_ping");
+    const std::string request =
+        fmt::format("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    for (const Options& options : {kInMemory, onFile}) {
+        for (int round = 0; round < 60; ++round) {
+            std::optional<Crowd> clients;
+            {
+                const Server server(options, {.workerThreads = 2});
+                clients.emplace(server.Port(), 8);
+                clients->Send(request);
+                std::this_thread::sleep_for(std::chrono::microseconds(round % 12 * 40));
+            }
+            EXPECT_EQ(clients->Closed(1s, 8), 8);
+        }
+    }
 }
 
 TEST(Http, RefusesToStartWithoutAKeyADatabaseOrItsPort) {

@@ -228,6 +228,9 @@ TEST(Strangers, AreToldToComeBackLaterWhenEveryConnectionOfTheirAddressIsUnderWa
     Crowd newcomer(server.Port(), 1);
     newcomer.Send(ping + body);
     EXPECT_EQ(newcomer.Answer(), "HTTP/1.1 503");
+    std::string head(512, '\0');
+    head.resize(std::max<ssize_t>(recv(newcomer.Socket(), head.data(), head.size(), 0), 0));
+    EXPECT_NE(head.find("\r\nRetry-After: 1\r\n"), std::string::npos) << head;
     for (const auto& player : players) {
         player->Send(body.substr(10));
         EXPECT_EQ(player->Answer(), "HTTP/1.1 200");

@@ -44,6 +44,39 @@ TEST(Records, AreStoredInTheirFixedFormsAndSurviveARestart) {
     EXPECT_EQ(device->SaveCount(), 2);
 }
 
+// A count read from a damaged or hostile server record must never make an older copy the newer.
+TEST(Records, ADamagedCountOfSavesIsNoneAndStaysSo) {
+    constexpr std::int64_t kLargest = (std::int64_t{1} << 53) - 1;
+    const struct {
+        const char* name;
+        json stored;
+        std::optional<std::int64_t> read;
+        std::optional<std::int64_t> afterSave;
+    } cases[] = {
+        {"a count", 5, 5, 6},
+        {"none yet", json(), std::nullopt, 1},
+        {"a table without it", json::object(), std::nullopt, std::nullopt},
+        {"the largest", kLargest, kLargest, kLargest},
+        {"too large", kLargest + 1, std::nullopt, std::nullopt},
+        {"the largest signed", INT64_MAX, std::nullopt, std::nullopt},
+        {"the largest unsigned", UINT64_MAX, std::nullopt, std::nullopt},
+        {"negative", -1, std::nullopt, std::nullopt},
+        {"fractional", 5.5, std::nullopt, std::nullopt},
+        {"a string", "5", std::nullopt, std::nullopt},
+    };
+    for (const auto& count : cases) {
+        SCOPED_TRACE(count.name);
+        Device device;
+        if (!count.stored.is_null())
+            device->AddAppendData("saveCount",
+                                  count.stored.is_object() ? count.stored : json{{"saves", count.stored}});
+        EXPECT_EQ(device->SaveCount(), count.read);
+        device->SaveGameData("{}");
+        device.Restart();
+        EXPECT_EQ(device->SaveCount(), count.afterSave);
+    }
+}
+
 TEST(Records, ASaveThatCannotBeNestedCostsOnlyItself) {
     for (const std::string& save : {std::string("not JSON"), std::string(64, '[') + std::string(64, ']')}) {
         Device device;

@@ -5,6 +5,7 @@
 #include "game/hub/game_manager.h"
 #include "protocol/json_text.h"
 #include "record/save_text.h"
+#include "vintrel/storage/copy_weighing.h"
 #include "vintrel/vintrel.h"
 
 namespace game {
@@ -79,39 +80,28 @@ void WeighServerGame(GameManager& hub, const vintrel::FileData& server) {
     hub.copiesWeighed = true;
 }
 
-enum class Newer { Neither, Device, Server };
-
-/// The copy that has been saved more often, as both count their saves; a copy from before the count is
-/// judged by its games played, and one with no game is older than any.
-Newer WhichIsNewer(const vintrel::FileData& server, const vintrel::Vintrel& device) {
-    const auto fromServer = Played(server.gameData);
-    const auto local = Played(device.GetGameData());
-    if (!fromServer || !local) return local ? Newer::Device : fromServer ? Newer::Server : Newer::Neither;
-    const auto serverSaves = server.saveCount();
-    const auto localSaves = device.SaveCount();
-    const auto [serverMeasure, localMeasure] =
-        serverSaves && localSaves ? std::pair(*serverSaves, *localSaves)
-                                  : std::pair<std::int64_t, std::int64_t>(*fromServer, *local);
-    if (serverMeasure == localMeasure) return Newer::Neither;
-    return serverMeasure > localMeasure ? Newer::Server : Newer::Device;
+/// The device's and the server's copy, as the rule of which is newer weighs them.
+vintrel::NewerCopy WhichIsNewer(const vintrel::FileData& server, const vintrel::Vintrel& device) {
+    return vintrel::WhichCopyIsNewer({Played(server.gameData), server.saveCount()},
+                                     {Played(device.GetGameData()), device.SaveCount()});
 }
 
 /// The newer copy wins: the server's takes the place of an older one on the device, which is kept aside,
 /// and a newer one on the device goes to the server at this start.
 void WeighCopies(GameManager& hub, const vintrel::FileData& server) {
     vintrel::Vintrel& backend = hub.Backend();
-    switch (const Newer newer = WhichIsNewer(server, backend)) {
-        case Newer::Server:
+    switch (const vintrel::NewerCopy newer = WhichIsNewer(server, backend)) {
+        case vintrel::NewerCopy::Server:
             // Without a copy the device's would be lost, so nothing is taken, and nothing uploaded.
             if (!KeepDeviceCopy(hub)) return;
             backend.TakeGame(server);
             hub.olderGameKept = true;
             break;
-        case Newer::Device:
-        case Newer::Neither:
+        case vintrel::NewerCopy::Device:
+        case vintrel::NewerCopy::Neither:
             // Both may have gone on from one point, and the server's is about to be uploaded over.
             if (!KeepLosingServerCopy(hub, server)) return;
-            hub.deviceGameNewer = hub.deviceGameNewer || newer == Newer::Device;
+            hub.deviceGameNewer = hub.deviceGameNewer || newer == vintrel::NewerCopy::Device;
             break;
     }
     hub.copiesWeighed = true;
@@ -159,7 +149,7 @@ bool WeighTheCopies(GameManager& hub, bool readable, const std::string& text) {
 }
 
 void WeighCopiesInRun(GameManager& hub, const vintrel::FileData& server) {
-    if (WhichIsNewer(server, hub.Backend()) == Newer::Server) {
+    if (WhichIsNewer(server, hub.Backend()) == vintrel::NewerCopy::Server) {
         hub.uploadsHeld = true;
         return;
     }

@@ -107,8 +107,15 @@ void Connection::WaitForRequest() {
                             });
 }
 
-/// A request counts as arriving with its first bytes, which may have come with the one before.
+/// A request counts as arriving with its first bytes, which may have come with the one before. One empty
+/// line before it is passed over, since some clients end a body with one that its length does not count.
 void Connection::ReadHead() {
+    const std::string_view arrived(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+    if (!emptyLinePassed_ && arrived.starts_with("\r\n")) {
+        emptyLinePassed_ = true;
+        buffer_.consume(2);
+        return WaitForRequest();
+    }
     arrival_ = ++venue_.arrivals;
     began_ = std::chrono::steady_clock::now();
     parser_.emplace();
@@ -144,7 +151,11 @@ bool Connection::ParseArrived() {
 }
 
 void Connection::HeadArrived() {
+    emptyLinePassed_ = false;
     venue_.table.SetStage(id_, Stage::kReadingBody);
+    // A coding that does not end in chunked leaves the body's end unknown, and what follows would be taken
+    // for the next request.
+    if (parser_->get().count(http::field::transfer_encoding) > 0 && !parser_->chunked()) return Refuse();
     if (parser_->is_done()) return Respond();
     bodyBegan_ = Clock::now();
     bodyBytes_ = 0;
@@ -213,14 +224,17 @@ bool Connection::HoldBody(std::size_t bytes) {
 
 void Connection::Respond() try {
     venue_.table.SetStage(id_, Stage::kAnswering);
-    // The context keeps running while an answer is on its way, even when the server is stopping.
+    // The context keeps running while an answer is on its way, even when the server is stopping. The
+    // connection and that hold on its context go with the answer: a backend thread lets go of the reply
+    // only after it has called it, by when the server may have stopped and freed both.
     venue_.respond(parser_->get(), arrival_,
                    [self = shared_from_this(),
-                    work = boost::asio::make_work_guard(stream_.get_executor())](HttpAnswer answer) {
-                       boost::asio::dispatch(work.get_executor(),
-                                             [self, answer = std::move(answer)]() mutable {
-                                                 self->Answered(std::move(answer));
-                                             });
+                    work = boost::asio::make_work_guard(stream_.get_executor())](HttpAnswer answer) mutable {
+                       const Executor executor = work.get_executor();
+                       boost::asio::dispatch(executor, [self = std::move(self), work = std::move(work),
+                                                        answer = std::move(answer)]() mutable {
+                           self->Answered(std::move(answer));
+                       });
                    });
 } catch (const std::exception& trouble) {
     Fail(trouble);

@@ -132,6 +132,8 @@ private:
     bool writing_ = false;
     bool graceBegun_ = false;
     bool turnedAway_ = false;
+    /// Since the last head; only one empty line is passed over before a request.
+    bool emptyLinePassed_ = false;
 };
 
 }  // namespace server

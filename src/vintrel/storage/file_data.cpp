@@ -1,5 +1,7 @@
 #include "vintrel/storage/file_data.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "protocol/json_text.h"
@@ -71,8 +73,32 @@ std::optional<std::int64_t> FileData::saveCount() const {
     const nlohmann::json count = protocol::ParseJson(table->second);
     if (!count.is_object() || !count.contains(kSavesField)) return std::nullopt;
     const nlohmann::json& saves = count[kSavesField];
-    if (!saves.is_number_integer() || saves.get<std::int64_t>() < 0) return std::nullopt;
+    // Fractions, texts, negative counts and counts no game could reach are damaged. JSON reads a
+    // whole number from 0 up as unsigned, so none wraps into range.
+    if (!saves.is_number_unsigned() || saves.get<std::uint64_t>() > std::uint64_t{kMaxSaveCount})
+        return std::nullopt;
     return saves.get<std::int64_t>();
+}
+
+bool FileData::saveCountDamaged() const {
+    return appendData.contains(kSaveCountKey) && !saveCount();
+}
+
+void FileData::countSave() {
+    // A damaged count stays as it is found: begun again at one, it would lose to any older copy that
+    // still counts, while a copy without a count is weighed by its games played, which never go back.
+    // At the largest count the copy is no longer told newer by its saves, only by its games.
+    if (saveCountDamaged()) return;
+    setSaveCount(std::min(saveCount().value_or(0) + 1, kMaxSaveCount));
+}
+
+void FileData::takeSaveCountOf(const FileData& copy) {
+    const auto count = copy.appendData.find(kSaveCountKey);
+    if (count == copy.appendData.end()) {
+        appendData.erase(kSaveCountKey);
+    } else {
+        appendData[kSaveCountKey] = count->second;
+    }
 }
 
 void FileData::setSaveCount(std::optional<std::int64_t> saves) {

@@ -31,10 +31,20 @@ struct FileData {
     void toObjectFromNet(const Table& record);
 
     /// How often the game was saved into this record, which tells the newer of two copies of one account;
-    /// none for a record from before the count, or from a server that keeps its own form.
+    /// none for a record from before the count, from a server that keeps its own form, or whose count
+    /// is damaged.
     std::optional<std::int64_t> saveCount() const;
     /// None takes the count away.
     void setSaveCount(std::optional<std::int64_t> saves);
+    /// A count that is there but no whole number from 0 to the largest, as a damaged server record holds.
+    bool saveCountDamaged() const;
+    /// One save more, as far as the count can tell it.
+    void countSave();
+    /// The count of another copy, damaged or not, as it is.
+    void takeSaveCountOf(const FileData& copy);
+
+    /// The largest count, the largest whole number that every reader of JSON keeps exactly.
+    static constexpr std::int64_t kMaxSaveCount = (std::int64_t{1} << 53) - 1;
 };
 
 }  // namespace vintrel

@@ -31,14 +31,14 @@ Records::Records(Runtime& runtime)
 
 void Records::SaveGameData(std::string gameDataStr) {
     gameFile_.gameData = std::move(gameDataStr);
-    gameFile_.setSaveCount(gameFile_.saveCount().value_or(0) + 1);
+    gameFile_.countSave();
     saveFile();
 }
 
 void Records::TakeGame(const FileData& copy) {
     gameFile_.gameData = copy.gameData;
     gameFile_.gameDataVersion = copy.gameDataVersion;
-    gameFile_.setSaveCount(copy.saveCount());
+    gameFile_.takeSaveCountOf(copy);
     saveFile();
 }
 
