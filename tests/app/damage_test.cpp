@@ -621,6 +621,68 @@ TEST(Game, AnOlderCopyStartedWithoutTheServerIsNeverUploadedOverTheNewer) {
     EXPECT_EQ(Progress::Of(player.Save()), newest);
 }
 
+/// Takes the platform id out of the record, and its count of saves when it is to be from before the count,
+/// so that the next start loads the account again.
+void ForgetBinding(const fs::path& folder, bool countless) {
+    engine::Settings settings(folder / "settings.db");
+    json record = json::parse(settings.GetString("Brisvane"));
+    record["gameID"] = "";
+    if (countless) record["appendData"].erase("saveCount");
+    ASSERT_TRUE(settings.SetString("Brisvane", record.dump()));
+}
+
+// A record that lost its platform id loads its account again, and the copies are weighed by the one rule
+// of every start: the newer stays, and the player is told when the server's was taken.
+TEST(Game, AnAccountLoadedAgainKeepsTheNewerCopy) {
+    const struct {
+        const char* name;
+        bool deviceNewer;
+        const char* told;
+    } cases[] = {
+        {"the device's copy, from before the count, played more", true, nullptr},
+        {"the server's copy played more", false, "older than\nthe server's copy"},
+    };
+    for (const auto& weighed : cases) {
+        SCOPED_TRACE(weighed.name);
+        const engine::TemporaryFolder temporary;
+        drive::PlayerSetup setup{.dataFolder = temporary.Path()};
+        setup.configuration.host.playerName = "Ann Lee";
+        const auto play = [&setup](int games) {
+            drive::Player player(setup);
+            StartToMenu(player);
+            for (int game = 0; game < games; ++game)
+                ReportProgress(player.Hub(), game::Achievement::Played, 1);
+            CoinUpdate(player.Hub(), 1234, game::Save::Yes);
+            return Progress::Of(player.Save());
+        };
+        play(1);
+        const fs::path older = temporary.Path() / "older";
+        fs::create_directory(older);
+        for (const char* file : {"settings.db", "server.db"})
+            fs::copy_file(temporary.Path() / file, older / file);
+        const Progress newest = play(3);
+        if (weighed.deviceNewer) {
+            PutServerFile(setup.dataFolder, older / "server.db");
+        } else {
+            for (const char* journal : {"", "-wal", "-shm"})
+                fs::remove(setup.dataFolder / ("settings.db" + std::string(journal)));
+            fs::copy_file(older / "settings.db", setup.dataFolder / "settings.db");
+        }
+        ForgetBinding(setup.dataFolder, weighed.deviceNewer);
+        {
+            drive::Player player(setup);
+            const std::vector<std::string> told = StartToMenu(player);
+            if (weighed.told) {
+                EXPECT_THAT(told, ElementsAre(HasSubstr(weighed.told)));
+            } else {
+                EXPECT_THAT(told, IsEmpty());
+            }
+            EXPECT_EQ(Progress::Of(player.Save()), newest);
+        }
+        EXPECT_EQ(ServerProgress(setup.dataFolder), newest);
+    }
+}
+
 // A cleaner or a sync tool may delete any file of the folder while the game runs.
 TEST(Game, ASecondGameIsRefusedWhileTheFirstRunsThoughItsFilesAreDeleted) {
     const engine::TemporaryFolder temporary;

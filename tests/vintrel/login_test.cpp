@@ -56,7 +56,7 @@ TEST(Login, AnAccountOutlivesRestartsOfGameAndServerAndMovesToASecondDevice) {
 }
 
 // A failed answer can undo the binding of a record that signs for its account still; the next login loads
-// the account again, and must not take a copy that was saved less often than the record.
+// the account again, and leaves the record's game for the start to weigh against the server's copy.
 TEST(Login, ALoadKeepsARecordOfTheSameAccountThatIsNewer) {
     const server::Server server(BackendOptions());
     Device device(server.Url());

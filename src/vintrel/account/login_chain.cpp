@@ -194,23 +194,18 @@ void LoginChain::connectLoadServerData(const ListenPack& pack) {
     SendGameID(action::kUserLoad, load, &LoginChain::OnLoadAnswer);
 }
 
-bool LoginChain::IsNewerCopy(const FileData& device, const Table& record, const Answer& answer) const {
-    // Only a record that signs for the loaded account already is a copy of it.
-    if (device.gameToken.empty() || device.gameToken != answer.payload.toString("token")) return false;
-    FileData server = device;
-    server.toObjectFromNet(record);
-    const auto deviceSaves = device.saveCount();
-    const auto serverSaves = server.saveCount();
-    return deviceSaves && serverSaves && *deviceSaves > *serverSaves;
+bool LoginChain::IsCopyOf(const FileData& device, const Answer& answer) {
+    return !device.gameToken.empty() && device.gameToken == answer.payload.toString("token");
 }
 
 void LoginChain::OnLoadAnswer(const ListenPack& pack, const Answer& answer) {
     if (!answer.ok) return logoutPlatformAndClearID(pack);
     FileData loaded = records_.GameFile();
     const Table record(answer.payload.toString("data"), runtime_);
-    // A backend of this installation alone that lost the account holds no newer game than the record,
-    // and neither does one whose copy of the record's own account was saved less often.
-    if (record.IsValid() && !records_.AccountLost() && !IsNewerCopy(loaded, record, answer)) {
+    // A backend of this installation alone that lost the account holds no newer game than the record.
+    // A record that signs for the loaded account already is a copy of it, which the start weighs against
+    // the server's by the rule of every start, and tells of; only another account's game gives way here.
+    if (record.IsValid() && !records_.AccountLost() && !IsCopyOf(loaded, answer)) {
         // What was played on this device before it was bound exists nowhere else.
         if (loaded.gameData != FileData{}.gameData) records_.KeepCopyOfRecord();
         loaded.toObjectFromNet(record);

@@ -69,8 +69,8 @@ private:
     void OnBindAnswer(const ListenPack& pack, const Answer& answer);
     void connectLoadServerData(const ListenPack& pack);
     void OnLoadAnswer(const ListenPack& pack, const Answer& answer);
-    /// The record is a copy of the loaded account that was saved more often than the server's.
-    bool IsNewerCopy(const FileData& device, const Table& record, const Answer& answer) const;
+    /// The record signs for the loaded account already, and so is a copy of it.
+    static bool IsCopyOf(const FileData& device, const Answer& answer);
     void connectRegisterToken(const ListenPack& pack);
     void SignOutAndClearID();
     void logoutPlatformAndClearID(const ListenPack& pack);
