@@ -178,6 +178,25 @@ TEST_F(ChestJourney, ARequestThatArrivesAfterThePageAskedOfItOpensNothing) {
     EXPECT_EQ(AfterRestart().Currency, 43'000);
 }
 
+// An opening whose answer was lost, then, while its box is up, a request that never leaves: the next
+// start asks of both at once, and each note is settled by its own id.
+TEST_F(ChestJourney, OneQueryAskingOfAGrantedAndAnUngrantedRequestPaysOnlyTheGranted) {
+    {
+        BadLine line(player, 1);
+        OpenPage();
+        line.Connect();
+        line.trouble = Trouble::Silent;
+        player.Tap("Chest_Close");
+        player.WaitForBox();
+        line.Disconnect();
+    }
+    TapUnsent("Chest_Close");
+    EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
+    EXPECT_EQ(Coins(), 30'000);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+}
+
 TEST_F(ChestJourney, ARequestThatNeverReachedTheServerPaysNothingAndTheChestStaysReady) {
     OpenPage();
     TapUnsent("Chest_Close");
