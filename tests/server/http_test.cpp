@@ -82,9 +82,13 @@ TEST(Http, AnUploadThatWasOvertakenDoesNotReplaceTheNewerSave) {
     const std::string older = RequestBody(token, "user_update", {{"data", R"({"save":1})"}});
     Crowd slow(server.Port(), 1);
     slow.Send("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: " + std::to_string(older.size()) +
-              "\r\n\r\n");
+              "\r\n\r\n" + older.substr(0, older.size() - 1));
+    // The server holds body bytes only once it has read the head, which is when the upload's turn is taken.
+    for (int tries = 0; server.HeldBodyBytes() == 0 && tries < 500; ++tries)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_GT(server.HeldBodyBytes(), 0U);
     call(token, "user_update", {{"data", R"({"save":2})"}});
-    slow.Send(older);
+    slow.Send(older.substr(older.size() - 1));
     EXPECT_EQ(slow.Answer(), "HTTP/1.1 200");
     EXPECT_EQ(call("", "user_load", {{"value", "ann"}})["data"], R"({"save":2})");
 }

@@ -177,11 +177,17 @@ TEST(Strangers, CannotStopABodyThatComesAtTheLeastRateButLongerThanItsFirstTime)
 }
 
 /// A version check that keeps its connection, as the game sends it.
-std::string VersionCheck() {
-    const std::string body = RequestBody("", protocol::action::kSystemCheckVersion);
+/// A whole request of the action, signed, as the game sends it.
+std::string Whole(const char* action, const char* connection = "keep-alive") {
+    const std::string body = RequestBody("", action);
     return fmt::format(
-        "POST /pomquill_tw/v7/ HTTP/1.1\r\nHost: a\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
-        protocol::kFormContentType, body.size(), body);
+        "POST /pomquill_tw/v7/ HTTP/1.1\r\nHost: a\r\nConnection: {}\r\nContent-Type: {}\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        connection, protocol::kFormContentType, body.size(), body);
+}
+
+std::string VersionCheck() {
+    return Whole(protocol::action::kSystemCheckVersion);
 }
 
 TEST(Strangers, WhoSendBodiesSlowlyFromAFewAddressesKeepNoPlayerWaiting) {
@@ -206,6 +212,26 @@ TEST(Strangers, WhoSendBodiesSlowlyFromAFewAddressesKeepNoPlayerWaiting) {
         EXPECT_LT(asked.longest, 2s) << what;
         EXPECT_EQ(asked.closedBetween, 0) << what;
     }
+}
+
+// Anyone may sign, since the key comes with every game: writes that wait for the disk keep their
+// connections busy for as long as the flood lasts, and must not keep a newcomer out.
+TEST(Strangers, WhoQueueSignedWritesFromAFewAddressesKeepNoPlayerWaiting) {
+    if (RaiseOpenFileLimit() < 1200) GTEST_SKIP() << "too few files may be open";
+    const TemporaryFolder folder;
+    const Server server({.database = folder.path / "pomquill.db", .hashKey = kHashKey},
+                        {.workerThreads = kSharedServerThreads});
+    std::string writes;
+    for (int i = 0; i < 50; ++i) writes += Whole(protocol::action::kUserRegister);
+    std::vector<std::string> from;
+    for (int i = 1; i <= 8; ++i) from.push_back(fmt::format("127.0.8.{}", i));
+    const Tricklers tricklers(server.Port(), from, Limits{}.connectionsPerAddress, writes, 3s);
+    std::this_thread::sleep_for(1s);
+    // A connection for each check, as a player's first request comes.
+    const Asked asked = strangers::AskAgainAndAgain(
+        server.Port(), Whole(protocol::action::kSystemCheckVersion, "close"), 100ms, 6s);
+    EXPECT_GE(asked.answered, asked.asked * 99 / 100) << "of " << asked.asked;
+    EXPECT_LT(asked.longest, 2s);
 }
 
 TEST(Strangers, AreToldToComeBackLaterWhenEveryConnectionOfTheirAddressIsUnderWay) {

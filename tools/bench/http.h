@@ -5,7 +5,8 @@ namespace bench {
 /// Starts a shared server and a plain HTTP server in this process and prints, for each, how long a
 /// version check waits beside idle connections, and the pings a second, their p99 latency and their
 /// CPU time under wrk from 64 connections; then the same pings with a wrong signature, and version checks
-/// beside 64 players who upload, and ends with the figures that the server aims at.
-void MeasureHttp(int seconds);
+/// beside 64 players who upload, and ends with the figures that the server aims at. The server has
+/// `readers` threads that read beside its writer.
+void MeasureHttp(int seconds, int readers);
 
 }  // namespace bench

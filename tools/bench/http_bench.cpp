@@ -288,13 +288,12 @@ BENCHMARK(PingWithoutHttp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-void MeasureHttp(int seconds) {
+void MeasureHttp(int seconds, int readers) {
     const Folder made;
     const std::filesystem::path& folder = made.path;
-    const server::Server pomquill({.database = folder / "server.db",
-                                   .hashKey = kHashKey,
-                                   .readingThreads = server::kSharedServerThreads},
-                                  {.workerThreads = server::kSharedServerThreads});
+    const server::Server pomquill(
+        {.database = folder / "server.db", .hashKey = kHashKey, .readingThreads = readers},
+        {.workerThreads = server::kSharedServerThreads});
     for (const int idle : {0, 64, 256}) MeasureVersionChecks(pomquill.Port(), idle);
 
     // The same answer from a plain server, with a thread for each of wrk's connections.

@@ -8,6 +8,7 @@
 
 #include "decisions.h"
 #include "http.h"
+#include "server/server.h"
 #include "strangers.h"
 #include "window.h"
 
@@ -48,12 +49,16 @@ int RunHttp(int argc, char** argv) {
     int seconds = 5;
     CLI::App app("Measures the server's HTTP beside idle connections and under wrk, against a plain server.",
                  "pomquill-bench http");
+    int readers = server::kSharedServerThreads;
     app.add_option("--seconds", seconds, "How long each run of wrk lasts")
         ->check(CLI::Range(1, 600))
         ->capture_default_str();
+    app.add_option("--readers", readers, "Threads that read the database beside the one that writes")
+        ->check(CLI::Range(0, 64))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
-    bench::MeasureHttp(seconds);
+    bench::MeasureHttp(seconds, readers);
     return 0;
 }
 

@@ -24,13 +24,16 @@ constexpr char kHead[] = "POST /pomquill_tw/v7/ HTTP/1.1\r\nHost: a\r\n";
 constexpr int kEach = 70;
 constexpr auto kEvery = std::chrono::seconds(3);
 
-/// A whole version check that keeps its connection, as the game sends it, or that ends it.
-std::string VersionCheck(bool keep = true) {
-    const protocol::Form form{
-        {"action", protocol::action::kSystemCheckVersion}, {"token", ""}, {"version", "7"}};
+/// A whole request of the action, signed as the game signs it, that keeps its connection or ends it.
+std::string Whole(const char* action, bool keep) {
+    const protocol::Form form{{"action", action}, {"token", ""}, {"version", "7"}};
     const std::string body = protocol::EncodeForm(protocol::Signed(form, kHashKey));
     return fmt::format("{}{}Content-Type: {}\r\nContent-Length: {}\r\n\r\n{}", kHead,
                        keep ? "" : "Connection: close\r\n", protocol::kFormContentType, body.size(), body);
+}
+
+std::string VersionCheck(bool keep = true) {
+    return Whole(protocol::action::kSystemCheckVersion, keep);
 }
 
 struct Attack {
@@ -45,12 +48,16 @@ std::vector<Attack> Attacks() {
     const std::string slowBody = fmt::format("{}Content-Length: 100\r\n\r\n", kHead);
     std::string pipelined;
     for (int i = 0; i < 100; ++i) pipelined += VersionCheck();
+    // Anyone may sign, and a durable write keeps its connection in the backend for as long as it waits.
+    std::string writes;
+    for (int i = 0; i < 50; ++i) writes += Whole(protocol::action::kUserRegister, true);
     return {
         {"slow bodies", slowBody},
         {"slow bodies, a connection for each check", slowBody, false},
         {"slow bodies after an answer", VersionCheck() + slowBody},
         {"slow heads", fmt::format("{}X-Slow: ", kHead)},
         {"100 pipelined checks, then a slow head", pipelined},
+        {"50 pipelined signed writes, a connection for each check", writes, false},
     };
 }
 

@@ -57,6 +57,10 @@ void Connection::Drop() {
     Post(&Connection::Close);
 }
 
+void Connection::Wake() {
+    Post(&Connection::Hand);
+}
+
 void Connection::Post(void (Connection::*step)()) {
     boost::asio::post(stream_.get_executor(), [self = shared_from_this(), step] { ((*self).*step)(); });
 }
@@ -81,6 +85,10 @@ void Connection::TurnAway() {
 /// An answer being written is left its grace to finish; a read ends, and refuses a request that it had
 /// begun.
 void Connection::Halt() {
+    if (venue_.table.LeaveDoor(id_)) {
+        atDoor_.reset();
+        return Refuse(http::status::service_unavailable);
+    }
     if (!writing_) return stream_.cancel();
     CloseAfterGrace();
 }
@@ -222,8 +230,13 @@ bool Connection::HoldBody(std::size_t bytes) {
     return held;
 }
 
-void Connection::Respond() try {
-    venue_.table.SetStage(id_, Stage::kAnswering);
+void Connection::Respond() {
+    if (venue_.table.ToBackend(id_, shared_from_this())) return Hand();
+    atDoor_.emplace(stream_.get_executor());
+}
+
+void Connection::Hand() try {
+    atDoor_.reset();
     // The context keeps running while an answer is on its way, even when the server is stopping. The
     // connection and that hold on its context go with the answer: a backend thread lets go of the reply
     // only after it has called it, by when the server may have stopped and freed both.
@@ -240,7 +253,12 @@ void Connection::Respond() try {
     Fail(trouble);
 }
 
+void Connection::LetNextIn() {
+    if (const auto next = venue_.table.FromBackend(id_)) next->Wake();
+}
+
 void Connection::Answered(HttpAnswer answer) try {
+    LetNextIn();
     // A client may take a large file as slowly as it likes, but not while it keeps others out.
     if (std::holds_alternative<FileAnswer>(answer)) venue_.table.SetStage(id_, Stage::kWaiting);
     const bool keepAlive = parser_->is_done() && parser_->get().keep_alive() && !venue_.stopping;
@@ -256,6 +274,7 @@ void Connection::Answered(HttpAnswer answer) try {
 }
 
 void Connection::Fail(const std::exception& trouble) {
+    LetNextIn();
     venue_.table.SetStage(id_, Stage::kWaiting);
     venue_.reportTrouble(fmt::format("a connection failed: {}", trouble.what()));
     Close();
@@ -322,6 +341,7 @@ void Connection::Discard() {
 }
 
 void Connection::Close() {
+    atDoor_.reset();
     grace_.cancel();
     error_code ignored;
     stream_.socket().shutdown(Socket::shutdown_both, ignored);

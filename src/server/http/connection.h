@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -73,6 +74,8 @@ public:
     void Stop();
     /// Closes at once.
     void Drop();
+    /// Hands the request that waited at the door to the backend.
+    void Wake();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -96,6 +99,10 @@ private:
     /// Holds more of the body being read, giving up others that hold more; false when it may not.
     bool HoldBody(std::size_t bytes);
     void Respond();
+    /// Hands the request to the backend, which answers it.
+    void Hand();
+    /// Its request has been answered, or failed: the next at the door of its address may come in.
+    void LetNextIn();
     void Answered(HttpAnswer answer);
     void Fail(const std::exception& trouble);
     template <class Message>
@@ -132,6 +139,9 @@ private:
     bool writing_ = false;
     bool graceBegun_ = false;
     bool turnedAway_ = false;
+    /// While the request waits at the door, on which no step of the connection waits, its context keeps
+    /// running so that the request can be handed over, or refused at a stop.
+    std::optional<boost::asio::executor_work_guard<Executor>> atDoor_;
     /// Since the last head; only one empty line is passed over before a request.
     bool emptyLinePassed_ = false;
 };

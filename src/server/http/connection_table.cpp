@@ -51,6 +51,51 @@ void ConnectionTable::Answered(std::uint64_t id) {
     if (const auto entry = entries_.find(id); entry != entries_.end()) entry->second.answered = true;
 }
 
+bool ConnectionTable::ToBackend(std::uint64_t id, const std::shared_ptr<Connection>& connection) {
+    const std::lock_guard lock(mutex_);
+    const auto entry = entries_.find(id);
+    if (entry == entries_.end()) return true;
+    Door& door = doors_[entry->second.address];
+    if (door.inBackend < kInBackendPerAddress) {
+        ++door.inBackend;
+        entry->second.stage = Stage::kAnswering;
+        return true;
+    }
+    entry->second.stage = Stage::kAtDoor;
+    door.waiting.emplace_back(id, connection);
+    return false;
+}
+
+std::shared_ptr<Connection> ConnectionTable::FromBackend(std::uint64_t id) {
+    const std::lock_guard lock(mutex_);
+    const auto entry = entries_.find(id);
+    if (entry == entries_.end() || entry->second.stage != Stage::kAnswering) return nullptr;
+    entry->second.stage = Stage::kWaiting;
+    Door& door = doors_[entry->second.address];
+    if (door.waiting.empty()) {
+        --door.inBackend;
+        return nullptr;
+    }
+    auto [nextId, next] = std::move(door.waiting.front());
+    door.waiting.pop_front();
+    entries_.at(nextId).stage = Stage::kAnswering;
+    return std::move(next);
+}
+
+bool ConnectionTable::LeaveDoor(std::uint64_t id) {
+    const std::lock_guard lock(mutex_);
+    const auto entry = entries_.find(id);
+    if (entry == entries_.end() || entry->second.stage != Stage::kAtDoor) return false;
+    LeaveDoor(entry);
+    entry->second.stage = Stage::kEnding;
+    return true;
+}
+
+void ConnectionTable::LeaveDoor(Entries::iterator entry) {
+    auto& waiting = doors_[entry->second.address].waiting;
+    std::erase_if(waiting, [&](const auto& held) { return held.first == entry->first; });
+}
+
 bool ConnectionTable::Hold(std::uint64_t id, std::size_t bytes,
                            std::vector<std::shared_ptr<Connection>>& givenUp) {
     const std::lock_guard lock(mutex_);
@@ -105,7 +150,8 @@ ConnectionTable::Entries::iterator ConnectionTable::Cheapest(Entries::iterator n
         // A newcomer takes nothing from an address that holds fewer than its own, and a request under way
         // only from one that holds more.
         const int count = countByAddress_[candidate.address];
-        const bool underWay = candidate.answered && candidate.stage == Stage::kReadingBody;
+        const bool underWay = candidate.answered &&
+                              (candidate.stage == Stage::kReadingBody || candidate.stage == Stage::kAtDoor);
         if (count < newcomersCount || (underWay && count == newcomersCount)) continue;
         // Strangers who never finished a request go first, then those who have been answered; within each,
         // the address that holds the most, and then one that is ending, or waiting, before the others.
@@ -122,7 +168,9 @@ ConnectionTable::Entries::iterator ConnectionTable::Cheapest(Entries::iterator n
 ConnectionTable::Entries::iterator ConnectionTable::LargestBody(Entries::iterator growing) {
     auto largest = growing;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-        if (entry->second.stage == Stage::kReadingBody && entry->second.held > largest->second.held)
+        const Stage stage = entry->second.stage;
+        if ((stage == Stage::kReadingBody || stage == Stage::kAtDoor) &&
+            entry->second.held > largest->second.held)
             largest = entry;
     }
     return largest;
@@ -135,7 +183,13 @@ void ConnectionTable::GiveUp(Entries::iterator entry, std::vector<std::shared_pt
 
 void ConnectionTable::Erase(Entries::iterator entry) {
     held_ -= entry->second.held;
-    if (--countByAddress_[entry->second.address] == 0) countByAddress_.erase(entry->second.address);
+    if (entry->second.stage == Stage::kAtDoor) LeaveDoor(entry);
+    // Not for a connection that goes while answering, as none does unless it is being destroyed.
+    if (entry->second.stage == Stage::kAnswering) --doors_[entry->second.address].inBackend;
+    if (--countByAddress_[entry->second.address] == 0) {
+        countByAddress_.erase(entry->second.address);
+        doors_.erase(entry->second.address);
+    }
     entries_.erase(entry);
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <boost/asio/ip/address.hpp>
@@ -25,8 +27,17 @@ std::string BoundedAddress(const boost::asio::ip::address& address);
 /// since it may be a stranger's, or that is ending; then one that waits for its next request; and a request
 /// under way on a connection that has been answered only for a newcomer of an address that holds fewer.
 /// When there is none, the newcomer is refused. A request being answered is never given up.
+///
+/// Only a few requests of one address are in the backend at once; the others wait at the door, their
+/// requests not handed over, and may be given up like any that waits. Anyone can sign a request, and
+/// without this bound a few addresses that keep durable writes queued would hold every connection in a
+/// stage that cannot be given up, and every newcomer would be refused. A request handed over is never
+/// taken back, so that nothing is left half done, and the bound keeps the backend's queues short.
 class ConnectionTable {
 public:
+    /// Requests of one address in the backend at once.
+    static constexpr int kInBackendPerAddress = 4;
+
     ConnectionTable(int perAddress, int total, std::size_t bodyBytes)
         : perAddress_(perAddress), total_(total), bodyBytes_(bodyBytes) {}
 
@@ -43,12 +54,21 @@ public:
 
     /// Where a connection is in its request. One waits for a request until its head has come whole, and
     /// an answer is taken as if waiting, since a client may take it as slowly as it likes. One that reads a
-    /// body may also be given up for another body. One that ends has been refused, or answered for the last
-    /// time.
-    enum class Stage { kWaiting, kReadingBody, kAnswering, kEnding };
+    /// body may also be given up for another body, and so may one at the door, whose whole request waits to
+    /// be handed to the backend. One that ends has been refused, or answered for the last time.
+    enum class Stage { kWaiting, kReadingBody, kAtDoor, kAnswering, kEnding };
     void SetStage(std::uint64_t id, Stage stage);
     /// It has been answered, and is kept for its next request.
     void Answered(std::uint64_t id);
+
+    /// True when the request of `id` may be handed to the backend now, and is answering; else it waits at
+    /// the door, and the table keeps `connection` until its turn comes or it is given up.
+    bool ToBackend(std::uint64_t id, const std::shared_ptr<Connection>& connection);
+    /// The request of `id` has been answered. Returns the next of its address at the door, now answering,
+    /// for the caller to hand over; null when there is none.
+    std::shared_ptr<Connection> FromBackend(std::uint64_t id);
+    /// For a stop: true when `id` was at the door, which it has left to end.
+    bool LeaveDoor(std::uint64_t id);
 
     /// Counts `bytes` more of a body that `id` holds, unless it was given up. While all bodies hold more
     /// than their bound, the one that holds the most is given up to the caller; false, and nothing held,
@@ -78,6 +98,7 @@ private:
     Entries::iterator LargestBody(Entries::iterator growing);
     /// Removes the entry and adds its connection, unless it is already ending, to `givenUp`.
     void GiveUp(Entries::iterator entry, std::vector<std::shared_ptr<Connection>>& givenUp);
+    void LeaveDoor(Entries::iterator entry);
     void Erase(Entries::iterator entry);
 
     const int perAddress_;
@@ -87,6 +108,13 @@ private:
     /// In the order in which they came, which their numbers keep.
     Entries entries_;
     std::unordered_map<std::string, int> countByAddress_;
+    struct Door {
+        int inBackend = 0;
+        /// In the order in which they came.
+        std::deque<std::pair<std::uint64_t, std::shared_ptr<Connection>>> waiting;
+    };
+    /// By address, while it holds any connection.
+    std::unordered_map<std::string, Door> doors_;
     std::size_t held_ = 0;
     std::uint64_t lastId_ = 0;
 };
