@@ -129,6 +129,22 @@ TEST_F(SignInJourney, ABoardOpenAtMidnightPaysTheDayThatTheServerSignsAndShowsTh
     }
 }
 
+// A tap while the board asks of the turned day waits for the answer, which may come after the sign-in's
+// and would then draw today open again; the board then no longer offers the tapped day.
+TEST_F(SignInJourney, ATapWhileTheTurnedDayIsAskedWaitsForTheAnswer) {
+    SignIn(1);
+    MoveTo(static_cast<double>(record::LocalMidnight(player.Hub().Now(), 2)) - 30);
+    OpenBoard();
+    player.Clock().Advance(60);
+    player.Step();
+    TapAtOnce("2/btn_On");
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("2/btn_On"));
+    player.Tap("1/btn_On");
+    player.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(AfterRestart().Diamond, 10);
+}
+
 // The other installation of the same account, on a shared server, signs after this one's request failed.
 TEST_F(SignInJourney, AnotherDevicesSignInDoesNotPayARequestThatNeverLeft) {
     OpenBoard();

@@ -97,7 +97,11 @@ void SignInManager::DrawSlot(int day) {
 }
 
 void SignInManager::SignIn(int day) {
-    if (day != hub_.signInDay || requested_) return;
+    if (askingDay_) {
+        tapped_ = day;
+        return;
+    }
+    if (day != hub_.signInDay || hub_.isSignedInToday || requested_) return;
     if (!hub_.Backend().HasNetwork()) return hub_.messages.Notify(hub_.texts.Message("TEXT_ERROR_SIGNIN"));
 
     const Reward offered = RewardOf(day);
@@ -133,10 +137,12 @@ void SignInManager::OnDayTurned(bool isSuccess) {
     askingDay_ = false;
     // Asked again once another day has begun, whatever the answer.
     shownDay_ = record::LocalMidnight(hub_.Now());
+    const std::optional<int> tapped = std::exchange(tapped_, std::nullopt);
     if (!isSuccess) return;
     hub_.signInDay = hub_.Gamble().SignInContinuous();
     hub_.isSignedInToday = hub_.Gamble().IsSignInToday();
     if (!requested_ && hub_.IsAt(CurrentScene::SignIn, State::Listening)) Draw();
+    if (tapped) SignIn(*tapped);
 }
 
 void SignInManager::Credit(const Reward& reward) {

@@ -47,6 +47,9 @@ private:
     /// asks again which day of the cycle is open.
     std::int64_t shownDay_ = 0;
     bool askingDay_ = false;
+    /// The day tapped while the board asked which day is open: its answer may come after a sign-in's and
+    /// undo it, so the tap is made once the answer has come, if the board still offers that day.
+    std::optional<int> tapped_;
 };
 
 }  // namespace game
