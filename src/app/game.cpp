@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/core/errors.h"
+#include "engine/storage/settings.h"
 #include "game/flow/start_game.h"
 #include "game/hub/game_manager.h"
 #include "vintrel/vintrel.h"
@@ -21,7 +22,10 @@ Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
     // this one's, nor uploaded over its account, nor dropped: without room for its copy the game cannot
     // go on, and the store stays as it is for a start with room to find again.
     const bool storeOfAnother = host_.IdentityOfAnotherStore();
+    engine::Settings& settings = engine_.GetSettings();
     if (storeOfAnother) {
+        // Marked before the record goes, as the ids that tell of it go with it.
+        settings.SetBool(game::kStoreOfAnotherUntoldKey, true);
         if (!client.SetRecordAside())
             throw engine::StartUpError(
                 "The settings store holds the game of another installation, and the data folder has no "
@@ -40,7 +44,7 @@ Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
     config.settingsLost = host_.FoundIdentityAgain() || accountTakenUp;
     config.identityLost = host_.IdentityLost() && !accountTakenUp;
     config.serverSetAside = backend_.SetAsideFile().has_value();
-    config.storeOfAnother = storeOfAnother;
+    config.storeOfAnother = settings.GetBool(game::kStoreOfAnotherUntoldKey);
     hub_ = std::make_unique<game::GameManager>(engine_, std::move(config));
 }
 

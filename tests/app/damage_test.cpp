@@ -683,6 +683,36 @@ TEST(Game, AnAccountLoadedAgainKeepsTheNewerCopy) {
     }
 }
 
+// The start that sets another installation's record aside may end before its box shows, as when the
+// player quits at a server out of reach, or the game is killed: the next start tells of it then.
+TEST(Game, AnotherStoresRecordSetAsideIsToldOfThoughTheStartEndedBeforeItsBox) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path() / "game"};
+    setup.configuration.host.playerName = "Ann Lee";
+    drive::PlayerSetup other{.dataFolder = temporary.Path() / "other"};
+    for (const drive::PlayerSetup& each : {setup, other}) {
+        drive::Player player(each);
+        StartToMenu(player);
+    }
+    {
+        drive::Player player(other);
+        StartToMenu(player);
+        CoinUpdate(player.Hub(), 99, game::Save::Yes);
+        fs::remove(setup.dataFolder / "settings.db-shm");
+        fs::copy_file(other.dataFolder / "settings.db-wal", setup.dataFolder / "settings.db-wal",
+                      fs::copy_options::overwrite_existing);
+    }
+    { const drive::Player ended(setup); }
+    for (int start = 0; start < 2; ++start) {
+        drive::Player player(setup);
+        if (start == 0) {
+            EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("another installation")));
+        } else {
+            EXPECT_THAT(StartToMenu(player), IsEmpty());
+        }
+    }
+}
+
 // A cleaner or a sync tool may delete any file of the folder while the game runs.
 TEST(Game, ASecondGameIsRefusedWhileTheFirstRunsThoughItsFilesAreDeleted) {
     const engine::TemporaryFolder temporary;

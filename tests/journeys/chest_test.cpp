@@ -221,6 +221,23 @@ TEST_F(ChestJourney, AnOpeningWhoseAnswerNeverCameIsPaidWhenThePageAsksAgain) {
     EXPECT_EQ(AfterRestart().Currency, 43'000);
 }
 
+// The coins that the server holds grow, as by another device's upload, after the page showed the chest:
+// the server's bonus at the opening is what was granted.
+TEST_F(ChestJourney, AnOpeningWhoseAnswerWasLostPaysTheBonusThatTheServerGranted) {
+    BadLine line(player, 1);
+    OpenPage();
+    ASSERT_TRUE(player.Shows("13,000"));
+    player.Hub().Gamble().UploadGambleData({}, {.coin = 1'000'000});
+    EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
+    line.Connect();
+    line.trouble = Trouble::Silent;
+    player.Tap("Chest_Close");
+    Answer("be opened");
+    line.Disconnect();
+    EXPECT_EQ(AfterRestart().Currency, 30'000 + 110'000);
+    EXPECT_EQ(AfterRestart().Currency, 30'000 + 110'000);
+}
+
 TEST_F(ChestJourney, OfflineOrRefusedItSaysSoAndPaysNothing) {
     for (const bool offline : {true, false}) {
         OpenPage();

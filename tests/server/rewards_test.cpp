@@ -84,6 +84,7 @@ TEST_F(Rewards, AQueryTellsWhichOfItsRequestsWereGrantedAndClosesTheOthersForGoo
     json chests =
         Call(ann, "treasure_check", {{"normal_request_ids", "lost,late"}, {"vip_request_ids", "lost"}});
     EXPECT_EQ(chests["normal_granted_request_ids"], json::array({"lost"}));
+    EXPECT_EQ(chests["normal_granted_request_bonuses"], (json{{"lost", 10'000}}));
     EXPECT_EQ(chests["vip_granted_request_ids"], json::array());
     now += 30min;
     EXPECT_EQ(Open("normal", "late")["bonus"], 0);

@@ -52,6 +52,13 @@ Word WordOn(const nlohmann::json& asked, const vintrel::RequestsTold& told,
     return shown || (done && sent >= 0 && *done >= sent) ? Word::Granted : Word::NotGranted;
 }
 
+/// What the backend tells it granted to the request: a sign-in's day, a chest's coins; 0 where untold.
+double GrantedAmount(const vintrel::RequestsTold& told, const nlohmann::json& asked) {
+    if (!told.granted) return 0;
+    const auto found = told.granted->find(FieldOf<std::string>(asked, kRequestId, ""));
+    return found == told.granted->end() ? 0 : found->second;
+}
+
 /// The ids of the requests of that grant that the next query is to ask of: the oldest that it can carry.
 std::vector<std::string> Unsettled(const GameManager& hub, Grant grant) {
     std::vector<std::string> ids;
@@ -65,25 +72,26 @@ std::vector<std::string> Unsettled(const GameManager& hub, Grant grant) {
 void SettleChest(GameManager& hub, bool vip, const NoteKey& key) {
     const nlohmann::json asked = *hub.grants.LeftOver(key);
     const vintrel::VintrelGamble& gamble = hub.Gamble();
-    const Word word = WordOn(asked, vip ? gamble.TreasureRequestsToldVIP() : gamble.TreasureRequestsTold(),
-                             vip ? gamble.TreasureOpenedByVIP() : gamble.TreasureOpenedBy(),
+    const vintrel::RequestsTold& told =
+        vip ? gamble.TreasureRequestsToldVIP() : gamble.TreasureRequestsTold();
+    const Word word = WordOn(asked, told, vip ? gamble.TreasureOpenedByVIP() : gamble.TreasureOpenedBy(),
                              vip ? gamble.TreasureOpenedAtVIP() : gamble.TreasureOpenedAt(), false);
     if (word == Word::None) return;
     if (word == Word::NotGranted) return hub.grants.Forget(key);
-    // What the backend showed when the chest was asked for is what it granted; it has grown with the
-    // coins since.
-    const double coins =
-        FieldOf(asked, kRewardCoins, vip ? gamble.TreasureRewardVIP() : gamble.TreasureReward());
+    // The bonus that the backend tells it granted; else the one it showed when the chest was asked for,
+    // which is nearer than today's, grown with the coins since.
+    const double granted = GrantedAmount(told, asked);
+    const double coins = granted > 0 ? granted
+                                     : FieldOf(asked, kRewardCoins,
+                                               vip ? gamble.TreasureRewardVIP() : gamble.TreasureReward());
     hub.grants.Settle(key, [&] { CoinUpdate(hub, coins, Save::Yes); });
 }
 
 /// The day that the backend signed for the request: the one it tells of the request or of its last
 /// sign-in, else today's when today is signed, else the one that the board offered.
 int SignedDay(const vintrel::VintrelGamble& gamble, const nlohmann::json& asked) {
-    if (const auto& granted = gamble.SignInRequestsTold().granted) {
-        const auto told = granted->find(FieldOf<std::string>(asked, kRequestId, ""));
-        if (told != granted->end() && told->second > 0) return told->second;
-    }
+    if (const double day = GrantedAmount(gamble.SignInRequestsTold(), asked); day > 0)
+        return static_cast<int>(day);
     if (const auto day = gamble.LastSignedDay()) return *day;
     return gamble.IsSignInToday() ? gamble.SignInContinuous() : FieldOf(asked, kSignInDay, 0);
 }

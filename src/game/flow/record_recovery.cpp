@@ -168,9 +168,10 @@ void TellOfDamage(GameManager& hub, bool hasGame) {
     const bool keptAside =
         hub.gameKeptAside || hub.Backend().RecordSetAside() || hub.GetEngine().GetSettings().SetAsideFile();
     const bool lost = found.settingsLost || found.identityLost;
-    if (found.storeOfAnother)
+    if (found.storeOfAnother) {
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEFOREIGN"));
-    else if (hub.olderGameKept)
+        hub.GetEngine().GetSettings().DeleteKey(kStoreOfAnotherUntoldKey);
+    } else if (hub.olderGameKept)
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEOLDER"));
     else if (hub.playedMoreKept)
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEDIVERGED"));

@@ -33,4 +33,8 @@ struct GameConfig {
     bool storeOfAnother = false;
 };
 
+/// The settings key that marks another installation's record set aside and not yet told of, so that a
+/// start which ends before its box, as one killed or quit at a server out of reach, leaves it to the next.
+inline constexpr char kStoreOfAnotherUntoldKey[] = "StoreOfAnotherUntold";
+
 }  // namespace game

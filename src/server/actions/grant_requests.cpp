@@ -16,10 +16,10 @@ using protocol::kLongestRequestId;
 /// of the normal chest, 64 of the VIP one; and an account holds no more than 6 times 32 short rows.
 constexpr int kKept = 32;
 
-void Keep(Request& request, std::string_view kind, std::string_view id, bool granted, int day) {
+void Keep(Request& request, std::string_view kind, std::string_view id, bool granted, std::int64_t what) {
     const std::int64_t fate = granted ? 1 : 0;
     if (request.db.Run("INSERT OR IGNORE INTO grant_requests VALUES (?, ?, ?, ?, ?)",
-                       {request.uid, kind, id, fate, std::int64_t{day}}) == 0)
+                       {request.uid, kind, id, fate, what}) == 0)
         return;
     request.db.Run(
         "DELETE FROM grant_requests WHERE uid = ?1 AND kind = ?2 AND granted = ?3 AND rowid NOT IN "
@@ -42,8 +42,8 @@ bool MayGrant(Request& request, std::string_view kind, std::string_view id) {
                                {request.uid, kind, id});
 }
 
-void KeepGranted(Request& request, std::string_view kind, std::string_view id, std::optional<int> day) {
-    if (!id.empty()) Keep(request, kind, id, true, day.value_or(0));
+void KeepGranted(Request& request, std::string_view kind, std::string_view id, std::int64_t what) {
+    if (!id.empty()) Keep(request, kind, id, true, what);
 }
 
 std::optional<json> AskAbout(Request& request, std::string_view kind, std::string_view field) {
@@ -54,13 +54,13 @@ std::optional<json> AskAbout(Request& request, std::string_view kind, std::strin
     for (const std::string& id : ids) {
         Require(!id.empty() && id.size() <= kLongestRequestId, protocol::error::kBadRequest);
         const json row = request.db.Row(
-            "SELECT granted, day FROM grant_requests WHERE uid = ? AND kind = ? AND request = ?",
+            "SELECT granted, day AS what FROM grant_requests WHERE uid = ? AND kind = ? AND request = ?",
             {request.uid, kind, id});
         if (row.is_null()) {
             // A request that the client has given up on may still be on its way; from now on it is refused.
             Keep(request, kind, id, false, 0);
         } else if (row["granted"] == 1) {
-            granted[id] = row["day"] == 0 ? json() : row["day"];
+            granted[id] = row["what"] == 0 ? json() : row["what"];
         }
     }
     return granted;

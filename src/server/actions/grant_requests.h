@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,13 +19,13 @@ std::string RequestId(const Request& request);
 /// once a query has asked of it. A request without an id always may.
 bool MayGrant(Request& request, std::string_view kind, std::string_view id);
 
-/// Keeps that the request of that id was granted, with the day of the cycle that a sign-in signed.
-void KeepGranted(Request& request, std::string_view kind, std::string_view id,
-                 std::optional<int> day = std::nullopt);
+/// Keeps that the request of that id was granted, with what it was granted: the day of the cycle that a
+/// sign-in signed, the coins that a chest held. Rows of an earlier server hold 0 for a chest.
+void KeepGranted(Request& request, std::string_view kind, std::string_view id, std::int64_t what);
 
 /// When the request names the ids of `field`: those of its ids that were granted that `kind`, each with
-/// its day (null for a chest). Every other id is closed, so that its request, should it come late, is
-/// never granted; the client may then forget it.
+/// what it was granted (null where that was not kept). Every other id is closed, so that its request, should
+/// it come late, is never granted; the client may then forget it.
 std::optional<nlohmann::json> AskAbout(Request& request, std::string_view kind, std::string_view field);
 
 }  // namespace server

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <string>
 
@@ -128,7 +129,11 @@ json CheckChests(Request& request) {
         const std::string kind(chest.type);
         if (const auto granted = AskAbout(request, chest.Timer(), kind + "_request_ids")) {
             json& ids = answer[kind + "_granted_request_ids"] = json::array();
-            for (const auto& [id, day] : granted->items()) ids.push_back(id);
+            json& bonuses = answer[kind + "_granted_request_bonuses"] = json::object();
+            for (const auto& [id, bonus] : granted->items()) {
+                ids.push_back(id);
+                if (!bonus.is_null()) bonuses[id] = bonus;
+            }
         }
     }
     return answer;
@@ -142,13 +147,12 @@ json OpenChest(Request& request) {
     // Clients know no refusal for a chest that is cooling; they look for a bonus of 0.
     const std::string id = RequestId(request);
     const bool ready = Wait(request, chest) == 0 && MayGrant(request, chest.Timer(), id);
+    const double bonus = ready ? Bonus(request, chest) : 0;
     if (ready) {
         StartTimer(request, chest.Timer(), chest.wait, id);
-        KeepGranted(request, chest.Timer(), id);
+        KeepGranted(request, chest.Timer(), id, static_cast<std::int64_t>(bonus));
     }
-    return {{"type", type},
-            {"bonus", ready ? Bonus(request, chest) : 0},
-            {"next_open_time", Wait(request, chest)}};
+    return {{"type", type}, {"bonus", bonus}, {"next_open_time", Wait(request, chest)}};
 }
 
 constexpr Action kRewardActions[] = {

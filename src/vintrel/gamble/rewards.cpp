@@ -33,18 +33,25 @@ void Ask(nlohmann::json& fields, const char* key, const std::vector<std::string>
     if (!list.empty()) fields[key] = list;
 }
 
-/// What the answer's `field` tells of the requests `asked`: an object of the granted ids and their days,
-/// or, for `days` false, a list of the granted ids. Anything else, as from an older server, tells nothing.
-RequestsTold Told(std::vector<std::string> asked, const nlohmann::json& field, bool days) {
+/// What the answer tells of the requests `asked`: `granted` is an object from each granted id to the
+/// day that it signed or, with `amounts`, a list of the granted ids, and `amounts` an object from some of
+/// them to their coins. Anything else, as from an older server, tells nothing.
+RequestsTold Told(std::vector<std::string> asked, const nlohmann::json& granted,
+                  const nlohmann::json* amounts = nullptr) {
     RequestsTold told{.asked = std::move(asked)};
-    if (told.asked.empty() || (days ? !field.is_object() : !field.is_array())) return told;
+    if (told.asked.empty() || (amounts ? !granted.is_array() : !granted.is_object())) return told;
     told.granted.emplace();
-    if (days) {
-        for (const auto& [id, day] : field.items())
-            (*told.granted)[id] = day.is_number_integer() ? day.get<int>() : 0;
-    } else {
-        for (const nlohmann::json& id : field)
-            if (id.is_string()) (*told.granted)[id.get<std::string>()] = 0;
+    const auto amount = [](const nlohmann::json& value) {
+        return value.is_number() ? value.get<double>() : 0;
+    };
+    if (!amounts) {
+        for (const auto& [id, day] : granted.items()) (*told.granted)[id] = amount(day);
+        return told;
+    }
+    for (const nlohmann::json& id : granted) {
+        if (!id.is_string()) continue;
+        const auto& key = id.get_ref<const std::string&>();
+        (*told.granted)[key] = amounts->is_object() && amounts->contains(key) ? amount((*amounts)[key]) : 0;
     }
     return told;
 }
@@ -57,7 +64,7 @@ void Rewards::QueryGambleSignIn(AnswerTarget target, std::vector<std::string> as
     nlohmann::json request = requests_.Client().NewRequest(action::kSignInfo, fields);
     requests_.httpRequest(std::move(target), std::move(request),
                           [this, asked = std::move(asked)](const Table& payload) {
-                              signInTold_ = Told(asked, payload["granted_request_days"], true);
+                              signInTold_ = Told(asked, payload["granted_request_days"]);
                               signInDay_ = payload.toInt("today_day");
                               signedInToday_ = payload.toBool("today_has_sign");
                               signInElapsed_ = payload.toInt("sign_up_to");
@@ -88,8 +95,10 @@ void Rewards::QueryGambleTreasure(AnswerTarget target, std::vector<std::string> 
     requests_.httpRequest(
         std::move(target), std::move(request),
         [this, asked = std::move(asked), askedVIP = std::move(askedVIP)](const Table& payload) {
-            normal_.told = Told(asked, payload["normal_granted_request_ids"], false);
-            vip_.told = Told(askedVIP, payload["vip_granted_request_ids"], false);
+            normal_.told = Told(asked, payload["normal_granted_request_ids"],
+                                &payload["normal_granted_request_bonuses"]);
+            vip_.told =
+                Told(askedVIP, payload["vip_granted_request_ids"], &payload["vip_granted_request_bonuses"]);
             normal_.coins = payload.toDouble("normal_bonus");
             vip_.coins = payload.toDouble("vip_bonus");
             Restart(normal_.cooldown, payload.toInt("normal_next_open_time"));

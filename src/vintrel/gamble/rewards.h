@@ -17,11 +17,11 @@ class GambleRequests;
 class Table;
 
 /// What a query's answer told of the requests that it asked of: their ids and, where the server tells,
-/// those of them that it granted, each with the day of the cycle that it signed (0 for a chest). The
-/// others it will never grant.
+/// those of them that it granted, each with what it granted: the day of the cycle that a sign-in signed,
+/// the coins of a chest; 0 where the server does not tell. The others it will never grant.
 struct RequestsTold {
     std::vector<std::string> asked;
-    std::optional<std::map<std::string, int>> granted;
+    std::optional<std::map<std::string, double>> granted;
 };
 
 /// The seven-day sign-in and the two chests. Every value is 0 or false until an answer of this run
