@@ -51,6 +51,10 @@ void DeclareOptions(CLI::App& app, Settings& settings) {
     app.add_option("--connections", settings.limits.connections, "Connections that all clients may hold")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    app.add_option("--requests-per-address", settings.limits.requestsPerAddress,
+                   "Requests of one address that the backend holds at once; behind a proxy, as many as all")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
 }
 
 void Report(const std::string& trouble) {

@@ -30,6 +30,9 @@ struct Limits {
     /// most, in the order of `ConnectionTable`; when there is none, it is refused with status 503.
     int connectionsPerAddress = 64;
     int connections = 512;
+    /// Requests of one address that the backend holds at once; the others wait at the door, where they may
+    /// be given up, as `ConnectionTable` says.
+    int requestsPerAddress = 4;
     /// What the bodies being read may hold at once; above it, the one that holds the most is refused.
     std::size_t bodyBytes = std::size_t{64} << 20U;
 };

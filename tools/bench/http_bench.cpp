@@ -293,7 +293,8 @@ void MeasureHttp(int seconds, int readers) {
     const std::filesystem::path& folder = made.path;
     const server::Server pomquill(
         {.database = folder / "server.db", .hashKey = kHashKey, .readingThreads = readers},
-        {.workerThreads = server::kSharedServerThreads});
+        // wrk's connections all come from one address, as a proxy's would, and stand for as many players.
+        {.workerThreads = server::kSharedServerThreads, .limits = {.requestsPerAddress = 512}});
     for (const int idle : {0, 64, 256}) MeasureVersionChecks(pomquill.Port(), idle);
 
     // The same answer from a plain server, with a thread for each of wrk's connections.

@@ -41,7 +41,8 @@ struct Venue {
     Venue(const Limits& limits, std::function<void(const HttpRequest&, std::uint64_t, Reply)> respond,
           std::function<void(const std::string&)> reportTrouble)
         : limits(limits),
-          table(limits.connectionsPerAddress, limits.connections, limits.bodyBytes),
+          table(limits.connectionsPerAddress, limits.connections, limits.bodyBytes,
+                limits.requestsPerAddress),
           respond(std::move(respond)),
           reportTrouble(std::move(reportTrouble)) {}
 

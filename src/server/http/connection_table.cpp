@@ -56,7 +56,7 @@ bool ConnectionTable::ToBackend(std::uint64_t id, const std::shared_ptr<Connecti
     const auto entry = entries_.find(id);
     if (entry == entries_.end()) return true;
     Door& door = doors_[entry->second.address];
-    if (door.inBackend < kInBackendPerAddress) {
+    if (door.inBackend < inBackendPerAddress_) {
         ++door.inBackend;
         entry->second.stage = Stage::kAnswering;
         return true;

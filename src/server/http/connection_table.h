@@ -35,11 +35,11 @@ std::string BoundedAddress(const boost::asio::ip::address& address);
 /// taken back, so that nothing is left half done, and the bound keeps the backend's queues short.
 class ConnectionTable {
 public:
-    /// Requests of one address in the backend at once.
-    static constexpr int kInBackendPerAddress = 4;
-
-    ConnectionTable(int perAddress, int total, std::size_t bodyBytes)
-        : perAddress_(perAddress), total_(total), bodyBytes_(bodyBytes) {}
+    ConnectionTable(int perAddress, int total, std::size_t bodyBytes, int inBackendPerAddress)
+        : perAddress_(perAddress),
+          total_(total),
+          bodyBytes_(bodyBytes),
+          inBackendPerAddress_(inBackendPerAddress) {}
 
     struct Admission {
         std::uint64_t id = 0;
@@ -104,6 +104,7 @@ private:
     const int perAddress_;
     const int total_;
     const std::size_t bodyBytes_;
+    const int inBackendPerAddress_;
     mutable std::mutex mutex_;
     /// In the order in which they came, which their numbers keep.
     Entries entries_;
