@@ -1,5 +1,6 @@
 #include "drive/monkey/bad_line.h"
 #include "lobby_journey.h"
+#include "vintrel/vintrel.h"
 #include "vintrel/vintrel_gamble.h"
 
 namespace drive {
@@ -156,6 +157,20 @@ TEST_F(ChestJourney, AnOpeningWhoseAnswerWasLostIsPaidOnceAfterAnotherDeviceOpen
     Gamble().GambleTreasureOpen({}, "normal", "the other device's");
     EXPECT_TRUE(player.Engine().GetWeb().WaitUntilIdle(std::chrono::seconds(30)));
     EXPECT_EQ(AfterRestart().Currency, 43'000);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+}
+
+// The server's copy wins the next start, as after an older backup was put back on the device, and takes
+// the place of the record that holds the opening's note.
+TEST_F(ChestJourney, AnOpeningWhoseAnswerWasLostIsPaidOnceWhenTheServersCopyIsTaken) {
+    BadLine line(player, 1);
+    OpenUnheard(line);
+    line.Disconnect();
+    player.WaitFor(CurrentScene::Menu);
+    player.Hub().Backend().AddAppendData("saveCount", {{"saves", 0}});
+    ASSERT_EQ(player.Hub().Backend().SaveCount(), 0);
+    EXPECT_EQ(AfterRestart().Currency, 43'000);
+    EXPECT_TRUE(player.Hub().olderGameKept) << "the server's copy was not taken";
     EXPECT_EQ(AfterRestart().Currency, 43'000);
 }
 
