@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "drive/crowd.h"
+#include "engine/storage/temporary_folder.h"
 #include "game/lobby/players/leaderboards_manager.h"
 #include "game/lobby/players/player_view.h"
 #include "lobby_journey.h"
@@ -26,6 +29,76 @@ void SendCode(Player& player, std::string_view code) {
 TEST(ShownName, IsOneShortValidLine) {
     EXPECT_EQ(game::ShownName("a\nb\xE4\xB8"), "a b\uFFFD");
     EXPECT_EQ(game::ShownName(std::string(5000, 'x')), std::string(14, 'x') + "…");
+}
+
+// Two installations of one account, as from a data folder copied to a second device, on one server: each
+// grant request is settled by its own id alone.
+TEST(SharedServerJourney, EachInstallationIsPaidItsOwnGrantsAndNoneOfTheOthers) {
+    PlayerSetup setupA;
+    const server::Server server(server::Options{
+        .database = ":memory:", .hashKey = "key", .clock = [clock = setupA.clock] { return clock->Now(); }});
+    const engine::TemporaryFolder folders;
+    setupA.configuration.game.projectHashKey = "key";
+    setupA.configuration.backendUrl = server.Url();
+    setupA.dataFolder = folders.Path() / "a";
+    {
+        Player first(setupA);
+        ReachMenu(first);
+        first.Save().HasAskDoubleCoin = true;
+        first.Hub().SaveGame();
+    }
+    PlayerSetup setupB = setupA;
+    setupB.dataFolder = folders.Path() / "b";
+    std::filesystem::copy(setupA.dataFolder, setupB.dataFolder, std::filesystem::copy_options::recursive);
+    Player a(setupA);
+    Player b(setupB);
+    for (Player* player : {&a, &b}) ReachMenu(*player);
+    const auto restarted = [](Player& player) -> const record::GameSave& {
+        player.Restart();
+        ReachMenu(player);
+        return player.Save();
+    };
+
+    // A's request never leaves, while B opens the chest.
+    a.Tap("btn_menu_ChestPage");
+    a.WaitFor(CurrentScene::Chest);
+    {
+        BadLine line(a, 1);
+        line.Connect();
+        line.trouble = Trouble::Gone;
+        a.Tap("Chest_Close");
+        a.WaitForBox();
+        a.Tap("btn_pop_No");
+        line.Disconnect();
+    }
+    b.Tap("btn_menu_ChestPage");
+    b.WaitFor(CurrentScene::Chest);
+    b.Tap("Chest_Close");
+    b.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(b.Save().Currency, 43'000);
+    // B's record, saved more often, is the newer, and A's start takes it: it holds B's opening alone.
+    EXPECT_EQ(restarted(a).Currency, 43'000);
+
+    // A's sign-in is granted but its answer is lost; B signs the next day.
+    a.Tap("btn_SignIn");
+    a.WaitFor(CurrentScene::SignIn);
+    {
+        BadLine line(a, 1);
+        line.Connect();
+        line.trouble = Trouble::Silent;
+        a.Tap("1/btn_On");
+        a.WaitForBox();
+        a.Tap("btn_pop_No");
+        line.Disconnect();
+    }
+    a.Clock().Advance(static_cast<double>(record::kSecondsPerDay));
+    b.Tap("btn_SignIn");
+    b.WaitFor(CurrentScene::SignIn);
+    b.Tap("2/btn_On");
+    b.WaitFor(CurrentScene::Menu);
+    EXPECT_EQ(b.Save().Diamond, 0);
+    EXPECT_EQ(restarted(a).Diamond, 5);
+    EXPECT_EQ(restarted(a).Diamond, 5);
 }
 
 TEST(SharedServerJourney, TwoPlayersSeeEachOtherAndRedeemAnInvitationUntilTheServerGoesDown) {
