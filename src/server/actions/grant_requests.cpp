@@ -54,7 +54,7 @@ std::optional<json> AskAbout(Request& request, std::string_view kind, std::strin
     for (const std::string& id : ids) {
         Require(!id.empty() && id.size() <= kLongestRequestId, protocol::error::kBadRequest);
         const json row = request.db.Row(
-            "SELECT granted, day AS what FROM grant_requests WHERE uid = ? AND kind = ? AND request = ?",
+            "SELECT granted, amount AS what FROM grant_requests WHERE uid = ? AND kind = ? AND request = ?",
             {request.uid, kind, id});
         if (row.is_null()) {
             // A request that the client has given up on may still be on its way; from now on it is refused.

@@ -147,14 +147,15 @@ ALTER TABLE timers ADD COLUMN request TEXT NOT NULL DEFAULT '';
 )sql",
     // Each request for a chest or a sign-in that came with an id, so that a client that missed its answer
     // can ask what became of it. `granted` is 1 for one that was granted, 0 for one that a query asked of
-    // before it came, which is then never granted. `day` is the day of the cycle that a sign-in signed.
+    // before it came, which is then never granted. `amount` is what it was granted: the day of the cycle
+    // that a sign-in signed, or the coins that a chest held.
     R"sql(
 CREATE TABLE grant_requests (
     uid     INTEGER NOT NULL REFERENCES accounts,
     kind    TEXT NOT NULL,
     request TEXT NOT NULL,
     granted INTEGER NOT NULL,
-    day     INTEGER NOT NULL,
+    amount  INTEGER NOT NULL,
     UNIQUE (uid, kind, request)
 );
 )sql",
