@@ -1,11 +1,15 @@
 #include <set>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "covering.h"
 #include "drive/player.h"
 #include "drive/sight.h"
 #include "drive/table_steps.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/renderer.h"
+#include "engine/scene/mask.h"
 #include "rules/card_text.h"
 #include "screens.h"
 
@@ -42,9 +46,24 @@ bool IsInSight(const Object& object) {
            IsUnder(object, "btn_Quick") || IsUnder(object, "btn_Setting");
 }
 
-/// Each part that the notice that no play beats the table is drawn over.
-std::set<std::string> UnderTheNoHandNotice(engine::Engine& engine) {
-    return Covered(engine, IsInSight, [](const Object& object) { return IsUnder(object, "noCards_"); });
+bool IsNoHandNotice(const Object& object) {
+    return IsUnder(object, "noCards_");
+}
+
+/// Each part in sight that the notice that no play beats the table overlaps, whichever is drawn over the
+/// other, and each part of the notice that the edge of the screen cuts.
+std::set<std::string> AroundTheNoHandNotice(engine::Engine& engine) {
+    std::set<std::string> found = Covered(engine, IsInSight, IsNoHandNotice);
+    found.merge(Covered(engine, IsNoHandNotice, IsInSight));
+    for (const engine::Renderer* renderer : engine::DrawOrder(engine)) {
+        const Object& object = renderer->GetObject();
+        if (!IsNoHandNotice(object) || !renderer->IsVisible()) continue;
+        const engine::Rect bounds = renderer->WorldBounds();
+        const engine::Rect seen = bounds.Intersect(engine::VisibleArea(object));
+        if (seen.width < bounds.width - 0.01F || seen.height < bounds.height - 0.01F)
+            found.insert(fmt::format("{} cut by the edge", object.Path()));
+    }
+    return found;
 }
 
 /// The widest plays, each with the banner that it brings.
@@ -129,7 +148,7 @@ TEST_P(TableMarks, TheNoticesOfRealRoundsStandClearOfTheCards) {
     player.Wait(1);
     ASSERT_FALSE(FindActive(player.Engine(), "NoHand/noCards_").empty());
     EXPECT_EQ(CoveredMarks(player.Engine()), std::set<std::string>{}) << "the player has no play";
-    EXPECT_EQ(UnderTheNoHandNotice(player.Engine()), std::set<std::string>{});
+    EXPECT_EQ(AroundTheNoHandNotice(player.Engine()), std::set<std::string>{});
 
     Arrange(
         player,

@@ -44,7 +44,8 @@ struct ScrollOptions {
 
 /// A list that follows the finger, coasts, and springs back within its ends, by moving the parent of its
 /// cards or rows. Lengths are in the anchor's local units, so they fit a screen of any shape as they are.
-/// A card that an edge of a horizontal list cuts through shows its picture but not its words.
+/// In a horizontal list, a card one of whose words an edge cuts through shows its picture but none of its
+/// words, until they all lie half a unit inside the edges.
 class ScrollList {
 public:
     ScrollList() = default;
