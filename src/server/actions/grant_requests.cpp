@@ -16,7 +16,7 @@ using protocol::kLongestRequestId;
 /// of the normal chest, 64 of the VIP one; and an account holds no more than 6 times 32 short rows.
 constexpr int kKept = 32;
 
-void Keep(Request& request, std::string_view kind, std::string_view id, bool granted, std::int64_t what) {
+void Keep(Request& request, std::string_view kind, std::string_view id, bool granted, double what) {
     const std::int64_t fate = granted ? 1 : 0;
     if (request.db.Run("INSERT OR IGNORE INTO grant_requests VALUES (?, ?, ?, ?, ?)",
                        {request.uid, kind, id, fate, what}) == 0)
@@ -42,7 +42,7 @@ bool MayGrant(Request& request, std::string_view kind, std::string_view id) {
                                {request.uid, kind, id});
 }
 
-void KeepGranted(Request& request, std::string_view kind, std::string_view id, std::int64_t what) {
+void KeepGranted(Request& request, std::string_view kind, std::string_view id, double what) {
     if (!id.empty()) Keep(request, kind, id, true, what);
 }
 

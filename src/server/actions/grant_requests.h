@@ -20,8 +20,9 @@ std::string RequestId(const Request& request);
 bool MayGrant(Request& request, std::string_view kind, std::string_view id);
 
 /// Keeps that the request of that id was granted, with what it was granted: the day of the cycle that a
-/// sign-in signed, the coins that a chest held. Rows of an earlier server hold 0 for a chest.
-void KeepGranted(Request& request, std::string_view kind, std::string_view id, std::int64_t what);
+/// sign-in signed, the coins that a chest held, which may pass any integer. Rows of an earlier server
+/// hold 0 for a chest.
+void KeepGranted(Request& request, std::string_view kind, std::string_view id, double what);
 
 /// When the request names the ids of `field`: those of its ids that were granted that `kind`, each with
 /// what it was granted (null where that was not kept). Every other id is closed, so that its request, should

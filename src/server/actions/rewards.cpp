@@ -150,7 +150,7 @@ json OpenChest(Request& request) {
     const double bonus = ready ? Bonus(request, chest) : 0;
     if (ready) {
         StartTimer(request, chest.Timer(), chest.wait, id);
-        KeepGranted(request, chest.Timer(), id, static_cast<std::int64_t>(bonus));
+        KeepGranted(request, chest.Timer(), id, bonus);
     }
     return {{"type", type}, {"bonus", bonus}, {"next_open_time", Wait(request, chest)}};
 }
