@@ -15,6 +15,7 @@
 #include "vintrel/runtime.h"
 #include "vintrel/storage/backend_keys.h"
 #include "vintrel/storage/binary_object.h"
+#include "vintrel/storage/kept_copies.h"
 #include "vintrel/storage/stored_forms.h"
 
 namespace vintrel {
@@ -131,7 +132,12 @@ bool Records::SetRecordAside() {
 }
 
 bool Records::KeepCopy(std::string_view text, const char* name) const {
-    const std::filesystem::path file = engine::UnusedPath(engine_.GetFolders().data / name);
+    const std::filesystem::path& folder = engine_.GetFolders().data;
+    if (const auto kept = CopyKeptAlready(folder, text)) {
+        engine_.GetLog().Warning(fmt::format("A copy of the record is kept already in {}", kept->string()));
+        return true;
+    }
+    const std::filesystem::path file = engine::UnusedPath(folder / name);
     const bool kept = engine::WriteFile(file, text);
     engine_.GetLog().Warning(fmt::format("A copy of the record {} {}",
                                          kept ? "is kept in" : "could not be written to", file.string()));
