@@ -894,6 +894,41 @@ TEST(Game, ACopyThatWentOnApartIsToldOfAsHoldingGamesTheOtherLacks) {
     }
 }
 
+// Another installation's journal brings that installation's settings along with its record, which is set
+// aside: the installation's own settings, its language among them, stay.
+TEST(Game, AnotherStoresJournalLeavesTheInstallationItsOwnSettings) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path() / "game"};
+    setup.configuration.host.playerName = "Ann Lee";
+    const drive::PlayerSetup other{.dataFolder = temporary.Path() / "other"};
+    const auto choose = [](const drive::PlayerSetup& installation, const char* language, float music) {
+        drive::Player player(installation);
+        StartToMenu(player);
+        player.Hub().SetLanguage(language);
+        player.Hub().sounds.SetMusicVolume(music);
+    };
+    choose(setup, game::kChinese, 0.25F);
+    choose(other, game::kEnglish, 1);
+    {
+        drive::Player player(other);
+        StartToMenu(player);
+        CoinUpdate(player.Hub(), 99, game::Save::Yes);
+        fs::remove(setup.dataFolder / "settings.db-shm");
+        fs::copy_file(other.dataFolder / "settings.db-wal", setup.dataFolder / "settings.db-wal",
+                      fs::copy_options::overwrite_existing);
+    }
+    for (int start = 0; start < 2; ++start) {
+        drive::Player player(setup);
+        const std::vector<std::string> told = StartToMenu(player);
+        if (start == 0) {
+            EXPECT_THAT(told, ElementsAre(HasSubstr("另一個安裝")));
+        }
+        EXPECT_EQ(player.Hub().language_Type, game::kChinese);
+        EXPECT_EQ(player.Hub().sounds.MusicVolume(), 0.25F);
+        EXPECT_EQ(player.Save().PlayerName, "Ann Lee");
+    }
+}
+
 // A cleaner or a sync tool may delete any file of the folder while the game runs.
 TEST(Game, ASecondGameIsRefusedWhileTheFirstRunsThoughItsFilesAreDeleted) {
     const engine::TemporaryFolder temporary;

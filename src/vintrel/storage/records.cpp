@@ -19,12 +19,18 @@
 #include "vintrel/storage/stored_forms.h"
 
 namespace vintrel {
+namespace {
+
+/// Begins the settings key of the account record and of the system record, of every backend.
+constexpr std::string_view kRecordKeyStart = "Brisvane";
+
+}  // namespace
 
 Records::Records(Runtime& runtime)
     : runtime_(runtime),
       engine_(runtime.GetEngine()),
-      fileKey_(KeyFor(runtime, "Brisvane")),
-      systemKey_(KeyFor(runtime, "BrisvaneSystem")) {
+      fileKey_(KeyFor(runtime, kRecordKeyStart)),
+      systemKey_(KeyFor(runtime, std::string(kRecordKeyStart) + "System")) {
     loadFile();
     loadSystem();
     ForgetLostAccount();
@@ -85,6 +91,10 @@ std::string Records::RandomString32() {
     std::string text(32, ' ');
     for (char& c : text) c = kAlphabet[engine_.GetRandom().Range(0, static_cast<int>(kAlphabet.size()))];
     return text;
+}
+
+bool Records::IsRecordKey(std::string_view key) {
+    return key.starts_with(kRecordKeyStart);
 }
 
 std::string Records::BackendKey(const std::string& key) const {
@@ -173,7 +183,7 @@ void Records::ForgetLostAccount() {
 }
 
 std::filesystem::path Records::getFilePath() const {
-    return engine_.GetFolders().data / "Brisvane";
+    return engine_.GetFolders().data / kRecordKeyStart;
 }
 
 void Records::ConvertOldFile() const {

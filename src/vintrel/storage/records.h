@@ -56,6 +56,8 @@ public:
 
     /// The settings key under which this backend's own value of `key` is kept.
     std::string BackendKey(const std::string& key) const;
+    /// Whether a settings key holds the account record or the system record of a backend.
+    static bool IsRecordKey(std::string_view key);
 
     /// Resets what is stored, but not what is in memory: the next save writes that back.
     void ClearRecordData();
