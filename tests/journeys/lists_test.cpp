@@ -42,7 +42,8 @@ void AddDrawnBounds(const engine::Object& object, std::optional<engine::Rect>& b
     if (!object.ActiveSelf()) return;
     if (const auto* renderer = object.Get<engine::Renderer>()) {
         const engine::Rect own = renderer->WorldBounds();
-        bounds = bounds ? engine::Rect::Between(glm::min(bounds->Min(), own.Min()), glm::max(bounds->Max(), own.Max()))
+        bounds = bounds ? engine::Rect::Between(glm::min(bounds->Min(), own.Min()),
+                                                glm::max(bounds->Max(), own.Max()))
                         : own;
     }
     for (const engine::Object* child : object.Children()) {
@@ -70,8 +71,8 @@ std::vector<std::string> EdgeFaults(engine::Engine& engine) {
             if (!game::IsWord(word) || !word.ActiveInHierarchy() || word.Parent() == nullptr) return;
             const float shown = word.WorldAlpha();
             if (whole && shown < 1 - kUnseen)
-                faults.push_back(fmt::format("{} is whole in sight but its word {} is hidden", card->Path(),
-                                             word.Path()));
+                faults.push_back(
+                    fmt::format("{} is whole in sight but its word {} is hidden", card->Path(), word.Path()));
             const engine::Object& holder = *word.Parent();
             if (&holder != card && holder.Get<engine::Renderer>() && holder.WorldAlpha() > shown + kUnseen)
                 faults.push_back(fmt::format("{} shows without its word", holder.Path()));

@@ -185,8 +185,8 @@ TEST_F(PlayersJourney, APlayersCardLiesBesideItsRowWithinTheList) {
     for (int number = 0; number < 6; ++number) Join(player, Regular(number));
     OpenRankings(player);
     const auto inTheFrame = [](const engine::Object& object) {
-        return IsUnder(object, "Frame/Title") || IsUnder(object, "btn_Coin") || IsUnder(object, "btn_Diamond") ||
-               IsUnder(object, "btn_Played") || IsUnder(object, "btn_Won");
+        return IsUnder(object, "Frame/Title") || IsUnder(object, "btn_Coin") ||
+               IsUnder(object, "btn_Diamond") || IsUnder(object, "btn_Played") || IsUnder(object, "btn_Won");
     };
     const auto onTheCard = [](const engine::Object& object) { return IsUnder(object, "Leaderboard_Info"); };
     for (const std::string row : {"1", "2", "4"}) {
