@@ -154,14 +154,14 @@ void MeasureCase(const Kind& kind, int addresses, int each, const StrangersRun& 
     const server::Server pomquill(
         {.database = file.path, .hashKey = kHashKey, .readingThreads = server::kSharedServerThreads},
         {.workerThreads = server::kSharedServerThreads});
-    const std::vector<strangers::Player> players = Uploaders(pomquill.Port(), run.players);
+    // They keep their connections from uploading alone to uploading beside the strangers.
+    strangers::Players players(pomquill.Port(), Uploaders(pomquill.Port(), run.players));
     const std::chrono::seconds during(run.seconds);
-    const strangers::Played alone = strangers::PlayOneAfterAnother(pomquill.Port(), players, during);
+    const strangers::Played alone = players.Play(during);
 
     const strangers::Tricklers tricklers(pomquill.Port(), StrangerAddresses(addresses), each, kind.way);
     std::this_thread::sleep_for(kStrangersStart);
-    auto uploading = std::async(
-        std::launch::async, [&] { return strangers::PlayOneAfterAnother(pomquill.Port(), players, during); });
+    auto uploading = std::async(std::launch::async, [&] { return players.Play(during); });
     const strangers::Asked asked = strangers::AskAgainAndAgain(
         pomquill.Port(), WholeRequest(SignedBody(protocol::action::kSystemCheckVersion), false), kCheckEvery,
         during);
