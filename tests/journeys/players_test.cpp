@@ -1,7 +1,10 @@
+#include <cmath>
 #include <filesystem>
+#include <string>
 
 #include <fmt/core.h>
 
+#include "covering.h"
 #include "drive/crowd.h"
 #include "drive/sight.h"
 #include "engine/graphics/text_mesh.h"
@@ -178,6 +181,26 @@ TEST_F(PlayersJourney, ARowOpensItsPlayersCardAndPage) {
     player.Wait(0.3F);
     EXPECT_TRUE(player.Listens(CurrentScene::Leaderboard));
     EXPECT_TRUE(player.CanTap("btn_Coin"));
+}
+
+// Above its row when there is room in the list, else below it, so that it never hides the tabs or the title.
+TEST_F(PlayersJourney, APlayersCardLiesBesideItsRowWithinTheList) {
+    for (int number = 0; number < 6; ++number) Join(player, Regular(number));
+    OpenRankings(player);
+    const auto inTheFrame = [](const engine::Object& object) {
+        return IsUnder(object, "Frame/Title") || IsUnder(object, "btn_Coin") ||
+               IsUnder(object, "btn_Diamond") || IsUnder(object, "btn_Played") || IsUnder(object, "btn_Won");
+    };
+    const auto onTheCard = [](const engine::Object& object) { return IsUnder(object, "Leaderboard_Info"); };
+    for (const std::string row : {"1", "2", "4"}) {
+        player.Tap(row + "/btn_Leaderboard_Opponent");
+        player.Wait(0.3F);
+        EXPECT_THAT(Covered(player.Engine(), inTheFrame, onTheCard), testing::IsEmpty()) << row;
+        const engine::Object& card = *FindActive(player.Engine(), "Leaderboard_Info").at(0);
+        const engine::Object& tapped = *FindActive(player.Engine(), "Anchor/" + row).at(0);
+        const float apart = std::abs(card.Position().y - tapped.Position().y);
+        EXPECT_NEAR(apart, 1.69F * card.WorldScale().y, 0.01F) << row;
+    }
 }
 
 // The most a count can be: each figure in groups of three, and none drawn smaller than the others.
