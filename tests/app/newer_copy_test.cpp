@@ -1,6 +1,8 @@
 #include <functional>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "data_folder.h"
 #include "drive/player.h"
@@ -224,15 +226,40 @@ TEST(Game, AnAccountLoadedAgainKeepsTheNewerCopy) {
     }
 }
 
-// A copy kept aside that holds games which the one in play lacks is no older, and the box says so;
-// one that the other played on from is older.
+/// The count of saves of the device's copy of the game and of the server's.
+std::pair<std::int64_t, std::int64_t> SaveCounts(const fs::path& folder) {
+    const auto saves = [](const std::string& record) {
+        return json::parse(record).at("appendData").at("saveCount").at("saves").get<std::int64_t>();
+    };
+    sqlite3* database = nullptr;
+    sqlite3_open_v2((folder / "server.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "SELECT data FROM records", -1, &row, nullptr);
+    std::string server = "{}";
+    if (sqlite3_step(row) == SQLITE_ROW) server = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    return {saves(engine::Settings(folder / "settings.db").GetString("Brisvane")), saves(server)};
+}
+
+// A copy kept aside that holds games which the one in play lacks is no older, and the box says so, with
+// no reason that a tie would make false, and where the copy is; one that the other played on from is
+// older.
 TEST(Game, ACopyThatWentOnApartIsToldOfAsHoldingGamesTheOtherLacks) {
+    constexpr const char* kServersTaken = "lacks. Only one can go\non: the server's does";
+    constexpr const char* kDevicesKept = "lacks. Only one can go on:\nthe one here does";
     const struct {
         const char* name;
         void (*leave)(const drive::PlayerSetup&, const fs::path&);
         const char* told;
+        bool savedAsOften = false;
     } copies[] = {
-        {"gone on apart", LeaveCopiesApart, "holds games that\nthe server's copy lacks"},
+        {"gone on apart, the server's saved more often", LeaveCopiesApart, kServersTaken},
+        {"gone on apart, the device's saved more often", LeaveAServerCopyThatLoses, kDevicesKept},
+        // As when two devices play at once.
+        {"gone on apart, as often saved and as far played",
+         [](const drive::PlayerSetup& setup, const fs::path& spare) { GoOnApart(setup, spare, 3, 0); },
+         kDevicesKept, true},
         {"left behind", LeaveAnOlderCopy, "older than\nthe server's copy"},
     };
     for (const auto& copy : copies) {
@@ -241,6 +268,10 @@ TEST(Game, ACopyThatWentOnApartIsToldOfAsHoldingGamesTheOtherLacks) {
         drive::PlayerSetup setup{.dataFolder = temporary.Path() / "game"};
         setup.configuration.host.playerName = "Ann Lee";
         copy.leave(setup, temporary.Path() / "spare");
+        if (copy.savedAsOften) {
+            const auto [device, server] = SaveCounts(setup.dataFolder);
+            ASSERT_EQ(device, server);
+        }
         drive::Player player(setup);
         EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr(copy.told)));
     }
