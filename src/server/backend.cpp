@@ -114,6 +114,10 @@ std::string Refused(const char* errorText) {
     return Envelope(false, protocol::WriteJson({{"err_code", errorText}}));
 }
 
+Backend::Answer Text(std::string text) {
+    return {.kind = Backend::Answer::Kind::kText, .text = std::move(text)};
+}
+
 }  // namespace
 
 Backend::Backend(Options options) : options_(std::move(options)) {
@@ -144,13 +148,14 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) {
     // Shared with the task, which may still be leaving the promise when the answer has been taken.
     auto answer = std::make_shared<std::promise<std::string>>();
     std::future<std::string> answered = answer->get_future();
-    Submit(body, arrival, [answer](std::string text) { answer->set_value(std::move(text)); });
+    Submit(body, arrival, {}, [answer](Answer said) { answer->set_value(std::move(said.text)); });
     return answered.get();
 }
 
 // Everything before the database is done here, on the caller's thread, as it was when the threads of HTTP
 // did it all: the signature, the JSON of a large upload and the refusals need no turn of a session.
-void Backend::Submit(std::string_view body, std::uint64_t arrival, const Answered& answered) try {
+void Backend::Submit(std::string_view body, std::uint64_t arrival, const Sender& /*sender*/,
+                     const Answered& answered) try {
     Checked checked{.form = ReadSignedForm(body, options_.hashKey), .arrival = arrival};
     checked.fields = ActionFields(checked.form);
     checked.action = &FindAction(checked.form["action"]);
@@ -159,13 +164,13 @@ void Backend::Submit(std::string_view body, std::uint64_t arrival, const Answere
 
     Lane<Session>& lane = checked.action->ReadsOnly(checked.fields) && readers_ ? *readers_ : *writer_;
     lane.Give([this, checked = std::move(checked), answered](Session& session) mutable {
-        answered(Carry(session, checked));
+        answered(Text(Carry(session, checked)));
     });
 } catch (const Refusal& refusal) {
-    answered(Refused(refusal.errorText));
+    answered(Text(Refused(refusal.errorText)));
 } catch (const std::exception& trouble) {
     options_.reportTrouble(fmt::format("a request failed: {}", trouble.what()));
-    answered(Refused(error::kMaintaining));
+    answered(Text(Refused(error::kMaintaining)));
 }
 
 // One request at a time on the writer is what keeps simultaneous ones from being granted the same reward.

@@ -23,12 +23,36 @@ struct Request;
 
 inline constexpr std::size_t kMaxRequestBytes = 1 << 20;
 
+/// Who sent a request.
+struct Sender {
+    /// The writer takes turns between addresses, and the bound of registrations counts for each.
+    std::string address;
+    /// Whether the client has gone, from any thread; a request whose client has gone is not begun. None
+    /// for a client that waits for its answer whatever happens.
+    std::function<bool()> gone;
+};
+
 /// The backend without HTTP: turns the body of a form post into the text of its answer. It works on
 /// threads of its own: one that writes, and the options' readers beside it, each with its own connection.
 class Backend {
 public:
-    /// Called once with the text of an answer.
-    using Answered = std::function<void(std::string)>;
+    /// What became of a request.
+    struct Answer {
+        enum class Kind {
+            /// The text of the answer.
+            kText,
+            /// Not begun, since its address has made too many of its kind of late; it may be sent again
+            /// after `retryAfter` seconds.
+            kTooMany,
+            /// Not begun, since its client had gone.
+            kNotBegun,
+        };
+        Kind kind = Kind::kText;
+        std::string text;
+        int retryAfter = 0;
+    };
+    /// Called once.
+    using Answered = std::function<void(Answer)>;
 
     /// Throws std::runtime_error, fit to show, without a hash key or a usable database.
     explicit Backend(Options options);
@@ -44,7 +68,7 @@ public:
     /// The same without waiting. The form and its signature are read on the calling thread, which is
     /// answered at once when they are at fault; the rest is done on the backend's threads, one of which
     /// is answered. `body` need not outlive the call.
-    void Submit(std::string_view body, std::uint64_t arrival, const Answered& answered);
+    void Submit(std::string_view body, std::uint64_t arrival, const Sender& sender, const Answered& answered);
     /// The answer to a body above kMaxRequestBytes, which need not be kept to be refused.
     static std::string RefuseOversized();
     /// Whether the token opens an account here, from any thread; true when the database cannot tell.

@@ -46,8 +46,8 @@ public:
           backend_(options),
           venue_(
               listener.limits,
-              [this](const HttpRequest& request, std::uint64_t arrival, const Reply& reply) {
-                  Answer(backend_, site_, request, arrival, reply);
+              [this](const HttpRequest& request, std::uint64_t arrival, const Peer& peer, const Reply& reply) {
+                  Answer(backend_, site_, request, arrival, peer, reply);
               },
               options.reportTrouble),
           contexts_(std::max(listener.workerThreads, 1)),

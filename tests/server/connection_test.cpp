@@ -25,7 +25,7 @@ TEST(Connection, AnAnswerLeavesNothingOfTheConnectionToTheThreadThatGaveIt) {
     std::thread answering;
     Venue venue(
         Limits{},
-        [&](const HttpRequest&, std::uint64_t, Reply reply) {
+        [&](const HttpRequest&, std::uint64_t, const Peer&, Reply reply) {
             kept = std::move(reply);
             answering = std::thread([&] { kept(TextAnswer(http::status::ok, 11)); });
         },

@@ -240,7 +240,7 @@ void Connection::Hand() try {
     // The context keeps running while an answer is on its way, even when the server is stopping. The
     // connection and that hold on its context go with the answer: a backend thread lets go of the reply
     // only after it has called it, by when the server may have stopped and freed both.
-    venue_.respond(parser_->get(), arrival_,
+    venue_.respond(parser_->get(), arrival_, {address_, stream_.socket().native_handle()},
                    [self = shared_from_this(),
                     work = boost::asio::make_work_guard(stream_.get_executor())](HttpAnswer answer) mutable {
                        const Executor executor = work.get_executor();

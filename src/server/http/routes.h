@@ -19,7 +19,11 @@ struct Site {
 /// Posts to the application's address go to the backend, which replies from its own threads, and GETs of
 /// "/bundles/NAME" to the bundle folder, which replies at once.
 void Answer(Backend& backend, const Site& site, const HttpRequest& request, std::uint64_t arrival,
-            const Reply& reply);
+            const Peer& peer, const Reply& reply);
+
+/// Whether the client on the other end of an open socket has hung up, or shut down its side, and can
+/// send no more.
+bool HasHungUp(int socket);
 
 /// The application key of a backend address, "/KEY/vVERSION/", or none for any other path.
 std::optional<std::string_view> AppKeyOf(std::string_view path);
