@@ -33,6 +33,10 @@ struct Limits {
     /// Requests of one address that the backend holds at once; the others wait at the door, where they may
     /// be given up, as `ConnectionTable` says.
     int requestsPerAddress = 4;
+    /// Requests that one address may send in a second on average, and ten times as many at once; beyond
+    /// them a request is answered with status 429 and when it may come again, before the backend sees it.
+    /// 0 bounds nothing, as for a server that only its own player reaches.
+    int requestsPerSecond = 0;
     /// What the bodies being read may hold at once; above it, the one that holds the most is refused.
     std::size_t bodyBytes = std::size_t{64} << 20U;
 };
