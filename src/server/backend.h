@@ -13,6 +13,8 @@
 
 #include "server/lane.h"
 #include "server/options.h"
+#include "server/rate_bound.h"
+#include "server/turns.h"
 
 namespace server {
 
@@ -34,6 +36,9 @@ struct Sender {
 
 /// The backend without HTTP: turns the body of a form post into the text of its answer. It works on
 /// threads of its own: one that writes, and the options' readers beside it, each with its own connection.
+/// The writer takes turns between the senders' addresses, and carries out the writes that wait in groups,
+/// each group in one transaction with one sync and each write in a transaction nested in it, so that a
+/// write refused undoes only itself; it answers them once the group has been committed.
 class Backend {
 public:
     /// What became of a request.
@@ -80,6 +85,17 @@ public:
 private:
     struct Session;
     struct Checked;
+    /// Tells a write's caller, once its group has been committed (true) or not, what became of it.
+    using Settle = std::function<void(bool kept)>;
+    /// A task of the writer's.
+    struct Write {
+        /// Whether its client has gone, when it is not begun; none for one that stays.
+        std::function<bool()> gone;
+        /// Carries it out inside the group's transaction.
+        std::function<Settle(Session&)> carry;
+        /// Tells its caller that it was not begun.
+        std::function<void()> dropped;
+    };
 
     /// The options' number of readers, or none when only the writer's connection sees the database.
     static std::vector<std::unique_ptr<Session>> OpenReaders(const Options& options);
@@ -87,15 +103,22 @@ private:
     std::string Carry(Session& session, Checked& checked);
     /// The payload's text.
     std::string Perform(const Action& action, Request request, std::string_view token, std::uint64_t arrival);
+    /// On the writer: a group of writes, in the order of their turns.
+    void CarryGroup(Session& session, std::vector<Write>& group);
+    /// The arrival of the account's last upload that was stored, or is in the group being carried out.
+    std::uint64_t LastUploadArrival(std::int64_t uid) const;
     /// Runs `work` on the writer, or on a reader when it only reads and there is one, and waits for it.
     template <class Result>
     Result Await(bool readsOnly, std::function<Result(Session&)> work);
 
     const Options options_;
-    /// By account; only the writer uses it. No request outlives the process, so neither does this.
+    RateBound registrations_;
+    /// By account; only the writer uses them. No request outlives the process, so neither do they.
     std::map<std::int64_t, std::uint64_t> lastUploadArrival_;
+    /// Those of the group being carried out, which count once it has been committed.
+    std::map<std::int64_t, std::uint64_t> groupUploadArrivals_;
     /// Last, so that their threads end before what they use.
-    std::unique_ptr<Lane<Session>> writer_;
+    std::unique_ptr<Turns<Session, Write>> writer_;
     /// None for a database in memory, which only the writer's connection sees.
     std::unique_ptr<Lane<Session>> readers_;
 };

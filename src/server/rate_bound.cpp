@@ -35,7 +35,8 @@ std::optional<int> RateBound::Take(std::string_view address, Clock::time_point n
 void RateBound::Forget(Clock::time_point now) {
     std::erase_if(allowances_, [&](const auto& entry) {
         const Allowance& allowance = entry.second;
-        return allowance.left + std::chrono::duration<double>(now - allowance.at) / period_ * count_ >= count_;
+        return allowance.left + std::chrono::duration<double>(now - allowance.at) / period_ * count_ >=
+               count_;
     });
     forgetAt_ = std::max(kLeastForgetAt, 2 * allowances_.size());
 }

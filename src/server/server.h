@@ -43,6 +43,11 @@ struct Limits {
 
 /// For a shared server: the threads of HTTP, and those that read its database beside the one that writes.
 inline constexpr int kSharedServerThreads = 4;
+/// For a shared server, bounds of an address that no player reaches: a game sends about twenty requests as
+/// it starts, then one every few seconds at most, and registers once. An address may start ten games at
+/// once, and keep dozens playing.
+inline constexpr int kSharedRequestsPerSecond = 20;
+inline constexpr int kSharedRegistrationsPerMinute = 20;
 
 /// Where a server listens. The defaults suit one that is embedded in the game.
 struct Listener {

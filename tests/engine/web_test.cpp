@@ -107,8 +107,9 @@ TEST_F(WebTest, ABusyServerIsAskedAgainAfterTheWaitItNames) {
         std::chrono::seconds least;
     };
     // No readable Retry-After counts as one second.
-    for (const auto& [query, hits, least] : {Case{"times=1&after=2", 2, 2s}, Case{"times=2&after=soon", 3, 2s},
-                                             Case{"times=1&after=1&too_many", 2, 1s}}) {
+    for (const auto& [query, hits, least] :
+         {Case{"times=1&after=2", 2, 2s}, Case{"times=2&after=soon", 3, 2s},
+          Case{"times=1&after=1&too_many", 2, 1s}}) {
         busyHits = 0;
         const auto start = Clock::now();
         const WebRequestPtr request = web.Get(base + "/busy?" + query);

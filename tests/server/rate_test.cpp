@@ -17,9 +17,9 @@ TEST(RateBound, LetsABurstThroughAndThenOneForEachShareOfItsPeriod) {
         std::chrono::milliseconds after;
         std::optional<int> wait;
     } cases[] = {
-        {"a", 0ms, {}},         {"a", 0ms, {}},         {"a", 0ms, {}},         {"a", 0ms, 10},
-        {"b", 0ms, {}},         {"a", 9'500ms, 1},      {"a", 10'500ms, {}},    {"a", 10'500ms, 10},
-        {"a", 45'000ms, {}},    {"a", 45'000ms, {}},    {"a", 45'000ms, {}},    {"a", 45'000ms, 10},
+        {"a", 0ms, {}},      {"a", 0ms, {}},      {"a", 0ms, {}},      {"a", 0ms, 10},
+        {"b", 0ms, {}},      {"a", 9'500ms, 1},   {"a", 10'500ms, {}}, {"a", 10'500ms, 10},
+        {"a", 45'000ms, {}}, {"a", 45'000ms, {}}, {"a", 45'000ms, {}}, {"a", 45'000ms, 10},
     };
     for (const auto& [address, after, wait] : cases)
         EXPECT_EQ(bound.Take(address, start + after), wait) << address << " after " << after.count() << " ms";

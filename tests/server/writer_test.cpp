@@ -75,7 +75,8 @@ int CommitsIn(const std::filesystem::path& log) {
     const std::string bytes = ReadFile(log);
     const auto word = [&](std::size_t at) {
         std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i) value = value << 8U | static_cast<unsigned char>(bytes.at(at + i));
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value << 8U | static_cast<unsigned char>(bytes.at(at + i));
         return value;
     };
     constexpr std::size_t kLogHead = 32;
@@ -119,7 +120,8 @@ protected:
 
     std::string StoredRecord(const Player& player) {
         const std::unique_ptr<Database> reader = Database::Reader(file);
-        return reader->Row("SELECT data FROM records WHERE uid = ?", {std::stoll(player.id)}).value("data", "");
+        return reader->Row("SELECT data FROM records WHERE uid = ?", {std::stoll(player.id)})
+            .value("data", "");
     }
 
     const TemporaryFolder folder;
@@ -170,13 +172,13 @@ TEST_F(WriterTest, CommitsTheWritesThatWaitTogetherAndAnswersThemOnceCommitted) 
     for (std::size_t i = 0; i < players.size(); ++i) {
         const std::string sender = fmt::format("player {}", i);
         bySender[sender] = players[i];
-        backend->Submit(Upload(players[i], 100 + static_cast<int>(i)), 0, {sender},
-                        [&, sender, i](Backend::Answer answer) {
-                            EXPECT_EQ(Outcome(answer.text), "ok") << sender;
-                            EXPECT_EQ(StoredRecord(bySender[sender]), json({{"number", 100 + i}}).dump())
-                                << sender;
-                            answers.For(sender)(std::move(answer));
-                        });
+        backend->Submit(
+            Upload(players[i], 100 + static_cast<int>(i)), 0, {sender},
+            [&, sender, i](Backend::Answer answer) {
+                EXPECT_EQ(Outcome(answer.text), "ok") << sender;
+                EXPECT_EQ(StoredRecord(bySender[sender]), json({{"number", 100 + i}}).dump()) << sender;
+                answers.For(sender)(std::move(answer));
+            });
     }
     LetTheWriterGo();
     answers.Await(21);

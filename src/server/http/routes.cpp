@@ -55,7 +55,8 @@ TextAnswer SendAgain(http::status status, int seconds, unsigned version) {
 /// The backend's answer as HTTP: a request that it did not begin is one that the client may send again.
 TextAnswer HttpOf(Backend::Answer said, unsigned version) {
     using Kind = Backend::Answer::Kind;
-    if (said.kind == Kind::kTooMany) return SendAgain(http::status::too_many_requests, said.retryAfter, version);
+    if (said.kind == Kind::kTooMany)
+        return SendAgain(http::status::too_many_requests, said.retryAfter, version);
     if (said.kind == Kind::kNotBegun) return SendAgain(http::status::service_unavailable, 1, version);
     TextAnswer answer(http::status::ok, version);
     answer.set(http::field::content_type, "application/json");
@@ -65,10 +66,12 @@ TextAnswer HttpOf(Backend::Answer said, unsigned version) {
 
 }  // namespace
 
-void Answer(Backend& backend, const Site& site, const HttpRequest& request, std::uint64_t arrival,
-            const Peer& peer, const Reply& reply) {
+void Answer(Backend& backend, const Site& site, RateBound& requests, const HttpRequest& request,
+            std::uint64_t arrival, const Peer& peer, const Reply& reply) {
     const std::string_view path = PathOf({request.target().data(), request.target().size()});
     const unsigned version = request.version();
+    if (const auto wait = requests.Take(peer.address))
+        return reply(SendAgain(http::status::too_many_requests, *wait, version));
     if (request.method() == http::verb::post) {
         const auto key = AppKeyOf(path);
         if (!key || *key != site.appKey) return reply(Status(http::status::not_found, version));
