@@ -111,6 +111,9 @@ public:
     UploadingPlayer(int port, int number) : client_("127.0.0.1", port) {
         client_.set_interface(fmt::format("127.0.3.{}", number + 1));
         client_.set_keep_alive(true);
+        // As the game's client does: otherwise a body sent after its head waits for the head's
+        // acknowledgement, which the server may delay by tens of milliseconds.
+        client_.set_tcp_nodelay(true);
         client_.set_read_timeout(std::chrono::seconds(60));
         const auto answer =
             client_.Post(kPath, SignedBody(protocol::action::kUserRegister), protocol::kFormContentType);
