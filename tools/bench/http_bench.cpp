@@ -346,6 +346,18 @@ std::pair<double, double> MeasureUploadsInTurns(int port, const std::filesystem:
     return {now, earlier};
 }
 
+/// The mean rates of signed and refused pings, which take turns so that a change in the load of a shared
+/// machine falls on both.
+std::pair<double, double> MeasurePingsInTurns(int port, int seconds, const std::filesystem::path& script) {
+    double signedPings = 0;
+    double refusedPings = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        signedPings += MeasurePings("signed", port, true, seconds, script) / kTurns;
+        refusedPings += MeasurePings("refused sig.", port, true, seconds, script, RefusedPingBody()) / kTurns;
+    }
+    return {signedPings, refusedPings};
+}
+
 }  // namespace
 
 void MeasureHttp(int seconds, int readers, const std::filesystem::path& before) {
@@ -372,15 +384,8 @@ void MeasureHttp(int seconds, int readers, const std::filesystem::path& before) 
         MeasurePings("pomquill", pomquill.Port(), keepAlive, seconds, folder / "ping.lua");
         MeasurePings("plain server", plainPort, keepAlive, seconds, folder / "ping.lua");
     }
-    // Signed and refused pings take turns, so that a change in the load of a shared machine falls on both.
-    double signedPings = 0;
-    double refusedPings = 0;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        signedPings += MeasurePings("signed", pomquill.Port(), true, seconds, folder / "ping.lua") / kTurns;
-        refusedPings += MeasurePings("refused sig.", pomquill.Port(), true, seconds, folder / "ping.lua",
-                                     RefusedPingBody()) /
-                        kTurns;
-    }
+    const auto [signedPings, refusedPings] =
+        MeasurePingsInTurns(pomquill.Port(), seconds, folder / "ping.lua");
     const UploadRun uploads = MeasureBesideUploads(pomquill.Port(), seconds);
     const auto [alone, aloneBefore] = MeasureUploadsInTurns(pomquill.Port(), before, seconds, folder);
     fmt::print(
