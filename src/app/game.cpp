@@ -30,7 +30,14 @@ Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
             throw engine::StartUpError(
                 "The settings store holds the game of another installation, and the data folder has no "
                 "room to keep it aside. Make room on the disk and start again: nothing was changed.");
-        host_.StoreIdentity();
+        // The journal that brought the other record brought that installation's settings too, while the
+        // store's file still holds this one's own. The records stay as they were set aside.
+        settings.Together([&] {
+            settings.TakeBackFileWithoutJournal([](std::string_view key) {
+                return vintrel::Records::IsRecordKey(key) || key == game::kStoreOfAnotherUntoldKey;
+            });
+            host_.StoreIdentity();
+        });
     }
 
     // The embedded server serves this installation alone, so its one bound account is the one that an

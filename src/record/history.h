@@ -22,6 +22,12 @@ void AddToHistory(GameSave& save, const GameHistory& game);
 /// The games in the ring, newest first. Slots that cannot be read are left out.
 std::vector<GameHistory> ReadHistory(const GameSave& save);
 
+/// Whether `kept` holds games that `other` lacks, as their records tell: it played more, or a game of its
+/// history is not where `other`'s history would hold it had `other` gone on from `kept`. Each game is
+/// counted and written into the ring together, so a copy that `other` went on from holds none. Games of
+/// `kept` that `other`'s ring has left behind, 50 games on, tell nothing, and count as none.
+bool HoldsGamesNotIn(const GameSave& kept, const GameSave& other);
+
 /// The share of wins among the newest 20 games in percent. Games not yet played count as lost.
 float RecentWinRate(const std::vector<GameHistory>& newestFirst);
 

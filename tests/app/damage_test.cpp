@@ -1,3 +1,5 @@
+#include <array>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -5,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "drive/player.h"
 #include "drive/steps.h"
@@ -544,7 +548,7 @@ TEST(Game, AServerCopyThatLosesIsKeptAsideAndToldOfWhenItPlayedMore) {
     putBack(temporary.Path() / "played", "server.db");
     {
         drive::Player player(setup);
-        EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("more games")));
+        EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("The server's copy holds games")));
         EXPECT_EQ(Progress::Of(player.Save()), saved);
     }
     EXPECT_EQ(ServerProgress(setup.dataFolder), saved);
@@ -710,6 +714,218 @@ TEST(Game, AnotherStoresRecordSetAsideIsToldOfThoughTheStartEndedBeforeItsBox) {
         } else {
             EXPECT_THAT(StartToMenu(player), IsEmpty());
         }
+    }
+}
+
+/// Plays games as the table does: each is counted and goes into the history, with a result of its own.
+void PlayGames(drive::Player& player, int games, double firstResult) {
+    for (int game = 0; game < games; ++game) {
+        ReportProgress(player.Hub(), game::Achievement::Played, 1);
+        game::ReportHistory(player.Hub(), true, firstResult + game);
+        player.Hub().SaveGame();
+    }
+}
+
+/// Puts the files of a folder in the place of the game's, journals and all.
+void PutBack(const fs::path& from, const fs::path& to, std::initializer_list<const char*> files) {
+    for (const char* file : files) {
+        for (const char* journal : {"", "-wal", "-shm"}) fs::remove(to / (file + std::string(journal)));
+        fs::copy_file(from / file, to / file);
+    }
+}
+
+void Keep(const fs::path& from, const fs::path& to, std::initializer_list<const char*> files) {
+    fs::create_directories(to);
+    for (const char* file : files) fs::copy_file(from / file, to / file);
+}
+
+/// Leaves `setup`'s folder such that the next start finds the device's copy of the game older than the
+/// server's, which has played on from it.
+void LeaveAnOlderCopy(const drive::PlayerSetup& setup, const fs::path& spare) {
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+        PlayGames(player, 1, 100);
+    }
+    Keep(setup.dataFolder, spare, {"settings.db"});
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+        PlayGames(player, 2, 200);
+    }
+    PutBack(spare, setup.dataFolder, {"settings.db"});
+}
+
+/// Leaves the copies gone on apart from one point: the device's played a game that the server's lacks,
+/// and the server's played on without it, three games; the device's was saved `moreSaves` times more.
+void GoOnApart(const drive::PlayerSetup& setup, const fs::path& spare, int moreSaves) {
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+        PlayGames(player, 1, 100);
+    }
+    Keep(setup.dataFolder, spare / "branch", {"settings.db", "server.db"});
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+        PlayGames(player, 3, 200);
+    }
+    Keep(setup.dataFolder, spare / "server", {"server.db"});
+    PutBack(spare / "branch", setup.dataFolder, {"settings.db", "server.db"});
+    {
+        drive::Player player(setup);
+        StartToMenu(player);
+        PlayGames(player, 1, 300);
+        for (int save = 0; save < moreSaves; ++save) player.Hub().SaveGame();
+    }
+    PutBack(spare / "server", setup.dataFolder, {"server.db"});
+}
+
+/// The server's copy, saved more often, wins.
+void LeaveCopiesApart(const drive::PlayerSetup& setup, const fs::path& spare) {
+    GoOnApart(setup, spare, 0);
+}
+
+/// The device's copy, saved more often, wins over the server's, which played more.
+void LeaveAServerCopyThatLoses(const drive::PlayerSetup& setup, const fs::path& spare) {
+    GoOnApart(setup, spare, 10);
+}
+
+/// Leaves another installation's journal beside the store.
+void LeaveAnotherStoresJournal(const drive::PlayerSetup& setup, const fs::path& spare) {
+    const drive::PlayerSetup other{.dataFolder = spare};
+    for (const drive::PlayerSetup& each : {setup, other}) {
+        drive::Player player(each);
+        StartToMenu(player);
+    }
+    drive::Player player(other);
+    StartToMenu(player);
+    CoinUpdate(player.Hub(), 99, game::Save::Yes);
+    fs::remove(setup.dataFolder / "settings.db-shm");
+    fs::copy_file(other.dataFolder / "settings.db-wal", setup.dataFolder / "settings.db-wal",
+                  fs::copy_options::overwrite_existing);
+}
+
+/// Starts the game in a process of its own, and kills it once a box shows.
+void KillAtTheBox(const drive::PlayerSetup& setup) {
+    std::array<int, 2> ends{};
+    const pid_t game = pipe(ends.data()) == 0 ? fork() : -1;
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        try {
+            drive::Player player(setup);
+            player.WaitForBox();
+            const char shown = 1;
+            if (write(ends[1], &shown, 1) == 1) pause();
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    close(ends[1]);
+    char shown = 0;
+    EXPECT_EQ(read(ends[0], &shown, 1), 1) << "no box showed";
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    close(ends[0]);
+}
+
+// A start may end while it shows the box that tells of a copy kept aside, when the copy is kept and the
+// record replaced or uploaded already: the box stays owed until it has been answered.
+TEST(Game, ABoxAboutACopyKeptAsideIsOwedUntilItIsAnswered) {
+    const struct {
+        const char* name;
+        void (*leave)(const drive::PlayerSetup&, const fs::path&);
+        const char* told;
+    } copies[] = {
+        {"an older copy on the device", LeaveAnOlderCopy, "older than\nthe server's copy"},
+        {"a server copy that lost", LeaveAServerCopyThatLoses, "The server's copy holds games"},
+        {"another store's journal", LeaveAnotherStoresJournal, "another installation"},
+    };
+    const struct {
+        const char* name;
+        std::function<void(const drive::PlayerSetup&)> end;
+    } ends[] = {
+        {"quit",
+         [](const drive::PlayerSetup& setup) {
+             drive::Player player(setup);
+             player.WaitForBox();
+         }},
+        {"killed", KillAtTheBox},
+    };
+    for (const auto& copy : copies) {
+        for (const auto& end : ends) {
+            SCOPED_TRACE(std::string(copy.name) + ", " + end.name);
+            const engine::TemporaryFolder temporary;
+            drive::PlayerSetup setup{.dataFolder = temporary.Path() / "game"};
+            setup.configuration.host.playerName = "Ann Lee";
+            copy.leave(setup, temporary.Path() / "spare");
+            end.end(setup);
+            for (int start = 0; start < 2; ++start) {
+                drive::Player player(setup);
+                if (start == 0) {
+                    EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr(copy.told)));
+                } else {
+                    EXPECT_THAT(StartToMenu(player), IsEmpty());
+                }
+            }
+        }
+    }
+}
+
+// A copy kept aside that holds games which the one in play lacks is no older, and the box says so;
+// one that the other played on from is older.
+TEST(Game, ACopyThatWentOnApartIsToldOfAsHoldingGamesTheOtherLacks) {
+    const struct {
+        const char* name;
+        void (*leave)(const drive::PlayerSetup&, const fs::path&);
+        const char* told;
+    } copies[] = {
+        {"gone on apart", LeaveCopiesApart, "holds games that\nthe server's copy lacks"},
+        {"left behind", LeaveAnOlderCopy, "older than\nthe server's copy"},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.name);
+        const engine::TemporaryFolder temporary;
+        drive::PlayerSetup setup{.dataFolder = temporary.Path() / "game"};
+        setup.configuration.host.playerName = "Ann Lee";
+        copy.leave(setup, temporary.Path() / "spare");
+        drive::Player player(setup);
+        EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr(copy.told)));
+    }
+}
+
+// Another installation's journal brings that installation's settings along with its record, which is set
+// aside: the installation's own settings, its language among them, stay.
+TEST(Game, AnotherStoresJournalLeavesTheInstallationItsOwnSettings) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path() / "game"};
+    setup.configuration.host.playerName = "Ann Lee";
+    const drive::PlayerSetup other{.dataFolder = temporary.Path() / "other"};
+    const auto choose = [](const drive::PlayerSetup& installation, const char* language, float music) {
+        drive::Player player(installation);
+        StartToMenu(player);
+        player.Hub().SetLanguage(language);
+        player.Hub().sounds.SetMusicVolume(music);
+    };
+    choose(setup, game::kChinese, 0.25F);
+    choose(other, game::kEnglish, 1);
+    {
+        drive::Player player(other);
+        StartToMenu(player);
+        CoinUpdate(player.Hub(), 99, game::Save::Yes);
+        fs::remove(setup.dataFolder / "settings.db-shm");
+        fs::copy_file(other.dataFolder / "settings.db-wal", setup.dataFolder / "settings.db-wal",
+                      fs::copy_options::overwrite_existing);
+    }
+    for (int start = 0; start < 2; ++start) {
+        drive::Player player(setup);
+        const std::vector<std::string> told = StartToMenu(player);
+        if (start == 0) {
+            EXPECT_THAT(told, ElementsAre(HasSubstr("另一個安裝")));
+        }
+        EXPECT_EQ(player.Hub().language_Type, game::kChinese);
+        EXPECT_EQ(player.Hub().sounds.MusicVolume(), 0.25F);
+        EXPECT_EQ(player.Save().PlayerName, "Ann Lee");
     }
 }
 

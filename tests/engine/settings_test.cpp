@@ -125,6 +125,45 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideUntouched) {
     for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(ReadFile(kept[i]), damages.at(i));
 }
 
+// A journal copied in from another store lays that store's values over the file's, which stay in the
+// file until a checkpoint: they come back, all but those asked to stay.
+TEST_F(SettingsTest, TheFileWithoutItsJournalComesBackButForTheKeysKept) {
+    const fs::path other = folder.Path() / "other.db";
+    {
+        Settings own(file);
+        own.SetString("language", "own");
+        own.SetString("record", "own record");
+        own.SetString("own only", "1");
+    }
+    {
+        Settings(file).SetString("closed", "1");
+        EXPECT_FALSE(Settings(file).TakeBackFileWithoutJournal([](std::string_view) { return false; }))
+            << "a file without a journal";
+    }
+    {
+        Settings written(other);
+        written.SetString("language", "other");
+        written.SetString("record", "other record");
+        written.SetString("other only", "1");
+        fs::remove(file.string() + "-shm");
+        fs::copy_file(other.string() + "-wal", file.string() + "-wal", fs::copy_options::overwrite_existing);
+    }
+    {
+        Settings settings(file);
+        ASSERT_EQ(settings.GetString("language"), "other") << "the journal was not read";
+        EXPECT_TRUE(
+            settings.TakeBackFileWithoutJournal([](std::string_view key) { return key == "record"; }));
+        settings.SetString("later", "1");
+    }
+    const Settings settings(file);
+    EXPECT_EQ(settings.GetString("language"), "own");
+    EXPECT_EQ(settings.GetString("own only"), "1");
+    EXPECT_EQ(settings.GetString("closed"), "1");
+    EXPECT_EQ(settings.GetString("record"), "other record");
+    EXPECT_FALSE(settings.HasKey("other only"));
+    EXPECT_EQ(settings.GetString("later"), "1");
+}
+
 TEST_F(SettingsTest, WaitsForAnotherProgramThatHoldsTheFile) {
     Settings(file).SetInt("coins", 5);
     const testing::OutsideReader reader(file, std::chrono::seconds(1));

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "drawing.h"
@@ -30,6 +32,25 @@ TEST(Text, BreaksBetweenWordsAndChineseCharactersButNotBesideTheirPunctuation) {
         const float width = text.starts_with('a') ? 2 : 3;
         EXPECT_EQ(Lines(LayOutText(fonts, text, {.size = 100, .wrapWidth = width})), lines) << text;
     }
+}
+
+// Each case leaves one word alone on a last line unless the line before gives it company.
+TEST(Text, MayGiveALoneLastWordTheWordBeforeIt) {
+    const std::tuple<std::string, float, std::u32string> cases[] = {
+        {"aa bb cc dd", 4.5F, U"aabb|ccdd"},
+        {"aa bb cc dd\nee", 4.5F, U"aabb|ccdd|ee"},  // A line of its own is no lone word.
+        {"i bbbbbb mm", 4.5F, U"ibbbbbb|mm"},        // "bbbbbb mm" would be too wide.
+        {"aaaa bb ", 2.5F, U"aaaa|bb"},              // The line before has no word to spare.
+        {"一二三四", 3.5F, U"一二|三四"},
+        {"一二三四。", 3.5F, U"一二|三四。"},  // Punctuation is no company.
+        {"MMMMM", 3.5F, U"MMM|MM"},            // A word cut in two gives nothing.
+    };
+    Fonts fonts;
+    for (const auto& [text, width, lines] : cases) {
+        const TextStyle style{.size = 100, .wrapWidth = width, .pairLastWord = true};
+        EXPECT_EQ(Lines(LayOutText(fonts, text, style)), lines) << text;
+    }
+    EXPECT_EQ(Lines(LayOutText(fonts, "aa bb cc dd", {.size = 100, .wrapWidth = 4.5F})), U"aabbcc|dd");
 }
 
 TEST(Text, IsKernedAndFindsEveryGlyphOnOneBaseline) {

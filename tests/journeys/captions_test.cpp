@@ -95,7 +95,7 @@ TEST_P(Captions, EachRowOfCaptionsIsDrawnAtOneSize) {
 constexpr float kBearing = 0.03F;
 
 /// Each text or picture of a caption that shows in part because the edge of the screen or of its list cuts
-/// through its lines. A list of rows may cut a line lengthwise, as any page does that is read by scrolling.
+/// through it, across its lines or along them.
 std::vector<std::string> CutTexts(engine::Engine& engine) {
     std::vector<std::string> cut;
     for (const engine::Renderer* renderer : engine::DrawOrder(engine)) {
@@ -106,7 +106,7 @@ std::vector<std::string> CutTexts(engine::Engine& engine) {
             continue;
         const engine::Rect bounds = renderer->WorldBounds();
         const engine::Rect seen = bounds.Intersect(engine::VisibleArea(object));
-        if (!seen.Empty() && seen.width < bounds.width - kBearing)
+        if (!seen.Empty() && (seen.width < bounds.width - kBearing || seen.height < bounds.height - kBearing))
             cut.push_back(fmt::format("\"{}\" at {}", text ? text->Text() : "", object.Path()));
     }
     return cut;

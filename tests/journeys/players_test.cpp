@@ -1,6 +1,13 @@
+#include <cmath>
 #include <filesystem>
+#include <string>
 
+#include <fmt/core.h>
+
+#include "covering.h"
 #include "drive/crowd.h"
+#include "drive/sight.h"
+#include "engine/graphics/text_mesh.h"
 #include "engine/storage/temporary_folder.h"
 #include "game/lobby/players/leaderboards_manager.h"
 #include "game/lobby/players/player_view.h"
@@ -174,6 +181,47 @@ TEST_F(PlayersJourney, ARowOpensItsPlayersCardAndPage) {
     player.Wait(0.3F);
     EXPECT_TRUE(player.Listens(CurrentScene::Leaderboard));
     EXPECT_TRUE(player.CanTap("btn_Coin"));
+}
+
+// Above its row when there is room in the list, else below it, so that it never hides the tabs or the title.
+TEST_F(PlayersJourney, APlayersCardLiesBesideItsRowWithinTheList) {
+    for (int number = 0; number < 6; ++number) Join(player, Regular(number));
+    OpenRankings(player);
+    const auto inTheFrame = [](const engine::Object& object) {
+        return IsUnder(object, "Frame/Title") || IsUnder(object, "btn_Coin") ||
+               IsUnder(object, "btn_Diamond") || IsUnder(object, "btn_Played") || IsUnder(object, "btn_Won");
+    };
+    const auto onTheCard = [](const engine::Object& object) { return IsUnder(object, "Leaderboard_Info"); };
+    for (const std::string row : {"1", "2", "4"}) {
+        player.Tap(row + "/btn_Leaderboard_Opponent");
+        player.Wait(0.3F);
+        EXPECT_THAT(Covered(player.Engine(), inTheFrame, onTheCard), testing::IsEmpty()) << row;
+        const engine::Object& card = *FindActive(player.Engine(), "Leaderboard_Info").at(0);
+        const engine::Object& tapped = *FindActive(player.Engine(), "Anchor/" + row).at(0);
+        const float apart = std::abs(card.Position().y - tapped.Position().y);
+        EXPECT_NEAR(apart, 1.69F * card.WorldScale().y, 0.01F) << row;
+    }
+}
+
+// The most a count can be: each figure in groups of three, and none drawn smaller than the others.
+TEST_F(PlayersJourney, APlayersPageWritesLargeCountsWholeAtOneSize) {
+    Join(player, {.name = "Veteran", .coins = 1e9, .played = 2'147'483'647, .won = 1'000});
+    OpenRankings(player);
+    player.Tap("1/btn_Leaderboard_Opponent");
+    player.Tap("btn_leaderboard_Info");
+    player.Wait(0.3F);
+    std::vector<float> sizes;
+    for (const auto& [count, text] :
+         {std::pair{"Wins", "1,000 won"}, {"Losses", "2,147,482,647 lost"}, {"Draws", "0 drawn"}}) {
+        const auto& figure = FindActive(player.Engine(), fmt::format("Sheet/{}/Text", count))
+                                 .at(0)
+                                 ->Require<engine::TextMesh>();
+        EXPECT_EQ(figure.Text(), text);
+        sizes.push_back(figure.DrawnSize());
+    }
+    EXPECT_THAT(sizes, testing::Each(testing::FloatNear(sizes.front(), 0.1F)));
+    // 14 pixels at the smallest screen, 1136 × 640, in the pixels of 1920 × 1080 that sizes are given in.
+    EXPECT_GE(sizes.front(), 14.0F * 1920 / 1136);
 }
 
 TEST_F(PlayersJourney, ARankingOfTitlesShowsTheirNames) {

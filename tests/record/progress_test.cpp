@@ -34,6 +34,40 @@ TEST(History, TheNewestGameComesFirstThoughTheClockWasSetBack) {
     EXPECT_EQ(games.back().Date, kNoon);
 }
 
+// Two copies of one game that went on apart each hold games that the other lacks; a copy that the other
+// went on from holds none, however far the other's ring has turned since.
+TEST(History, ACopyHoldsGamesNotInTheOtherOnlyWhenTheyWentOnApart) {
+    /// Goes on with games whose results tell one line of play from another.
+    const auto played = [](GameSave save, int games, double firstResult) {
+        for (int game = 0; game < games; ++game) {
+            ++save.Achievement_Played;
+            AddToHistory(save, {.Date = kNoon, .Result = firstResult + game});
+        }
+        return save;
+    };
+    const GameSave begun = played({}, 30, 0);
+    const struct {
+        const char* name;
+        GameSave kept;
+        GameSave other;
+        bool holdsGames;
+    } cases[] = {
+        {"the same games", begun, begun, false},
+        {"a copy that the other went on from", begun, played(begun, 2, 100), false},
+        {"one that the other went on from round its ring", begun, played(begun, 45, 100), false},
+        {"one that went on further", played(begun, 2, 100), begun, true},
+        {"each played one more game", played(begun, 1, 100), played(begun, 1, 200), true},
+        {"the other played more apart", played(begun, 3, 100), played(begun, 10, 200), true},
+        {"the other played more apart round its ring", played(begun, 3, 100), played(begun, 30, 200), true},
+        {"apart 50 games of the other ago", played(begun, 1, 100), played(begun, 51, 200), false},
+        {"neither played a game", GameSave{}, GameSave{}, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(HoldsGamesNotIn(each.kept, each.other), each.holdsGames);
+    }
+}
+
 TEST(History, TheRecentRateIsAlwaysOutOfTwenty) {
     std::vector<GameHistory> games(3, {.DidWin = true});
     EXPECT_EQ(RecentWinRate(games), 15.000001F);

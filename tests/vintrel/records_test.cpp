@@ -103,6 +103,66 @@ TEST(Records, AnUnreadableRecordIsKeptOnceForItsOwnerAlone) {
               perms::owner_read | perms::owner_write);
 }
 
+// A start that is killed before it has used its copy keeps it again at the next, and every copy holds the
+// account's secrets, so a game kept already is not kept twice; whatever tells two games or two accounts
+// apart is kept again.
+TEST(Records, ACopyIsKeptOnlyWhenNoCopyOfTheAccountHoldsItsGame) {
+    Device device;
+    device->ChangeGameFile([](FileData& file) {
+        file.gameToken = "token";
+        file.gameID = "platform id";
+    });
+    device->SaveGameData(R"({"coins": 1, "played": 2})");
+    const auto copies = [&device] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(device.engine->GetFolders().data))
+            count += entry.path().extension() == ".json" &&
+                     entry.path().stem().string().find("-copy") != std::string::npos;
+        return count;
+    };
+    ASSERT_TRUE(device->KeepCopyOfRecord());
+    device->SaveGameData(R"({"coins": 1, "played": 2})");
+    ASSERT_TRUE(device->KeepCopyOfRecord());
+    EXPECT_EQ(copies(), 1);
+
+    const auto changed = [kept = device->GameFile()](const std::function<void(FileData&)>& change) {
+        FileData copy = kept;
+        change(copy);
+        return copy;
+    };
+    const struct {
+        const char* name;
+        FileData copy;
+        bool keptAgain;
+    } cases[] = {
+        {"the same game saved more often, with other timers and tables", changed([](FileData& file) {
+             file.countSave();
+             file.timeCounters["chest"] = "-8584016069454775808";
+             file.appendData["extra"] = "{}";
+             file.gameRate = true;
+         }),
+         false},
+        {"the same game in other words",
+         changed([](FileData& file) { file.gameData = R"({"played":2,"coins":1.0})"; }), false},
+        {"another game", changed([](FileData& file) { file.gameData = R"({"coins": 1, "played": 3})"; }),
+         true},
+        {"the game in another version of its form", changed([](FileData& file) { file.gameDataVersion = 1; }),
+         true},
+        {"the game of another account", changed([](FileData& file) { file.gameToken = "another token"; }),
+         true},
+        {"the game bound to another platform id", changed([](FileData& file) { file.gameID = "another"; }),
+         true},
+        {"another game kept again",
+         changed([](FileData& file) { file.gameData = R"({"coins": 1, "played": 3})"; }), false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const int before = copies();
+        EXPECT_TRUE(device->KeepServerCopy(each.copy));
+        EXPECT_EQ(copies(), before + (each.keptAgain ? 1 : 0));
+    }
+}
+
 TEST(Records, TheOldFileIsConvertedOnceAndOnlyWhenItReadsWhole) {
     Device device;
     const auto file = device.engine->GetFolders().data / "Brisvane";

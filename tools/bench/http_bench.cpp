@@ -24,6 +24,7 @@
 #include "protocol/action_names.h"
 #include "protocol/digest.h"
 #include "protocol/form.h"
+#include "requests.h"
 #include "server/backend.h"
 #include "server/server.h"
 #include "server_program.h"
@@ -33,18 +34,10 @@ namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr char kHashKey[] = "benchmark";
-constexpr char kPath[] = "/pomquill_tw/v7/";
 /// Under the server's bound for one address, so that none of the idle connections is given up.
 constexpr int kIdlePerAddress = 32;
 /// How many times signed and refused pings take turns.
 constexpr int kTurns = 3;
-
-std::string SignedBody(const char* action, const std::string& token = "", const std::string& payload = "") {
-    protocol::Form form{{"action", action}, {"token", token}, {"version", "7"}};
-    if (!payload.empty()) form["payload"] = payload;
-    return protocol::EncodeForm(protocol::Signed(form, kHashKey));
-}
 
 std::string PingBody() {
     return SignedBody(protocol::action::kSystemPing);
@@ -125,16 +118,8 @@ public:
     int UploadUntil(const std::atomic<bool>& stop) {
         int uploads = 0;
         for (int round = 1; !stop; ++round) {
-            // A save of about 4 KB, as the game's are, and new coins and a score on the boards each time.
-            const nlohmann::json record{{"coins", 1000 + round * 10}, {"history", std::string(4000, 'h')}};
-            const std::string payload = nlohmann::json{
-                {"data", record.dump()},
-                {"coin", 1000 + round * 10},
-                {"score", round},
-                {"play_count", round},
-                {"title", 0}}.dump();
             const auto answer =
-                client_.Post(kPath, SignedBody(protocol::action::kUserUpdate, token_, payload),
+                client_.Post(kPath, SignedBody(protocol::action::kUserUpdate, token_, SavePayload(round)),
                              protocol::kFormContentType);
             if (!answer || answer->body.find("\"result\":true") == std::string::npos)
                 throw std::runtime_error("an upload failed");

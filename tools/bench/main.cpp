@@ -68,23 +68,34 @@ int RunHttp(int argc, char** argv) {
 }
 
 int RunStrangers(int argc, char** argv) {
-    int seconds = 70;
-    CLI::App app("Measures a player's version checks while strangers hold connections in several ways.",
-                 "pomquill-bench strangers");
-    app.add_option("--seconds", seconds, "How long the player asks beside each")
+    bench::StrangersRun run;
+    CLI::App app(
+        "Measures players' uploads and version checks on a shared server beside strangers of one "
+        "kind or of each, one row a kind and number of addresses.",
+        "pomquill-bench strangers");
+    app.footer("Kinds of strangers, each of whose connections sends:\n" + bench::StrangerKinds());
+    app.add_option("--kind", run.kind, "One kind of strangers, or all")->capture_default_str();
+    app.add_option("--addresses", run.addresses, "Loopback addresses that the strangers come from")
+        ->check(CLI::Range(1, 16'000));
+    app.add_option("--each", run.each, "Connections that the strangers keep from each address")
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--seconds", run.seconds, "How long the players upload alone, and then beside strangers")
         ->check(CLI::Range(1, 600))
+        ->capture_default_str();
+    app.add_option("--players", run.players, "Players who upload, each from an address of its own")
+        ->check(CLI::Range(1, 250))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
-    bench::MeasureStrangers(seconds);
+    bench::MeasureStrangers(run);
     return 0;
 }
 
 void PrintHelp() {
     fmt::print(
         "pomquill-bench decisions [--rounds N] [--seed S]\npomquill-bench window [--seconds N]\n"
-        "pomquill-bench http [--seconds N] [--readers N] [--before PROGRAM]\npomquill-bench strangers "
-        "[--seconds N]\n"
+        "pomquill-bench http [--seconds N] [--readers N] [--before PROGRAM]\n"
+        "pomquill-bench strangers [--kind K] [--addresses N] [--each N] [--seconds N] [--players N]\n"
         "or, with the options of Google Benchmark:\n");
     benchmark::PrintDefaultHelp();
 }

@@ -79,17 +79,42 @@ std::size_t LineLength(Line rest, float limit) {
     return rest.size();
 }
 
+Line WithoutEndingSpaces(Line line) {
+    while (!line.empty() && IsSpace(line.back().character)) line = line.first(line.size() - 1);
+    return line;
+}
+
+/// Where the last word of the line begins, or 0 when the line holds one word, or part of one.
+std::size_t LastWordStart(Line line) {
+    line = WithoutEndingSpaces(line);
+    for (std::size_t i = line.size(); i-- > 1;) {
+        if (MayBreakBetween(line[i - 1].character, line[i].character)) return i;
+    }
+    return 0;
+}
+
+/// Moves the last word of the line before down to a last line that holds one word alone, if it fits.
+/// Both lines lie in one paragraph, so what is between them is one run of its glyphs.
+void PairLastWord(Line& before, Line& last, float limit) {
+    const std::size_t start = LastWordStart(before);
+    if (start == 0 || LastWordStart(last) > 0) return;
+    const Line paired(before.data() + start, last.data() + last.size());
+    if (Width(WithoutEndingSpaces(paired)) > limit + kSlack) return;
+    last = paired;
+    before = WithoutEndingSpaces(before.first(start));
+}
+
 /// `limit` is in ems, 0 for none.
-std::vector<Line> BreakLines(const std::vector<Paragraph>& paragraphs, float limit) {
+std::vector<Line> BreakLines(const std::vector<Paragraph>& paragraphs, float limit, bool pairLastWord) {
     std::vector<Line> lines;
     for (Line rest : paragraphs) {
+        const std::size_t first = lines.size();
         do {
             Line line = rest.first(limit > 0 ? LineLength(rest, limit) : rest.size());
             rest = rest.subspan(line.size());
-            while (!rest.empty() && !line.empty() && IsSpace(line.back().character))
-                line = line.first(line.size() - 1);
-            lines.push_back(line);
+            lines.push_back(rest.empty() ? line : WithoutEndingSpaces(line));
         } while (!rest.empty());
+        if (pairLastWord && lines.size() - first >= 2) PairLastWord(lines.end()[-2], lines.back(), limit);
     }
     return lines;
 }
@@ -131,11 +156,11 @@ TextLayout LayOutText(Fonts& fonts, std::string_view text, const TextStyle& styl
     if (text.empty() || !(em > 0)) return {};
     const std::vector<Paragraph> paragraphs = ShapeParagraphs(fonts, text, style.font);
 
-    std::vector<Line> lines = BreakLines(paragraphs, style.wrapWidth / em);
+    std::vector<Line> lines = BreakLines(paragraphs, style.wrapWidth / em, style.pairLastWord);
     const auto tooHigh = [&] { return style.maxHeight > 0 && Extent(lines, style).y * em > style.maxHeight; };
     for (int tries = 0; style.wrapWidth > 0 && tries < kShrinkTries && tooHigh(); ++tries) {
         em *= kShrinkStep;
-        lines = BreakLines(paragraphs, style.wrapWidth / em);
+        lines = BreakLines(paragraphs, style.wrapWidth / em, style.pairLastWord);
     }
 
     const Vec2 extent = Extent(lines, style);

@@ -25,6 +25,7 @@ TextStyle ReadStyle(const Data& data) {
         *length = value->Float();
         if (*length < 0) value->Fail("must not be negative");
     }
+    if (const auto pair = data.Find("pairLastWord")) style.pairLastWord = pair->Bool();
     if (const auto color = data.Find("outlineColor")) style.outlineColor = color->Colour();
     if (const auto shadow = data.Find("shadow")) style.shadow = shadow->Vector2();
     if (const auto color = data.Find("shadowColor")) style.shadowColor = color->Colour();
@@ -39,7 +40,8 @@ void TextMesh::Load(const Data& data) {
         return;
     }
     data.AllowKeys({"text", "font", "size", "color", "align", "valign", "lineSpacing", "wrapWidth",
-                    "maxWidth", "maxHeight", "outline", "outlineColor", "shadow", "shadowColor"});
+                    "pairLastWord", "maxWidth", "maxHeight", "outline", "outlineColor", "shadow",
+                    "shadowColor"});
     if (const auto text = data.Find("text")) SetText(text->Text());
     if (const auto color = data.Find("color")) SetColor(color->Colour());
     SetStyle(ReadStyle(data));

@@ -23,6 +23,9 @@ struct TextStyle {
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float lineSpacing = 1;
     float wrapWidth = 0;  ///< Lines break here: between words, or between Chinese characters.
+    /// The last line of a wrapped paragraph takes the last word of the line before rather than hold a
+    /// word alone, when it has room.
+    bool pairLastWord = false;
     float maxWidth = 0;   ///< A wider text is drawn smaller.
     float maxHeight = 0;  ///< A higher text is drawn smaller.
     float outline = 0;

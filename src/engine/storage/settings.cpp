@@ -1,6 +1,7 @@
 #include "engine/storage/settings.h"
 
 #include <charconv>
+#include <set>
 #include <utility>
 
 #include <fmt/core.h>
@@ -73,6 +74,23 @@ public:
         }
         --openGroups_;
         return Save();
+    }
+
+    bool TakeBackFileWithoutJournal(const std::function<bool(std::string_view)>& keep) {
+        const auto& before = file_->StoredWithoutJournal();
+        if (!before) return false;
+        std::set<std::string, std::less<>> keys;
+        for (const auto* values : {&file_->Stored(), &*before}) {
+            for (const auto& [key, value] : *values) keys.insert(key);
+        }
+        for (const auto& [key, value] : unsaved_) keys.insert(key);
+        return Together([&] {
+            for (const std::string& key : keys) {
+                if (keep(key)) continue;
+                const auto found = before->find(key);
+                Set(key, found == before->end() ? std::nullopt : std::optional(found->second));
+            }
+        });
     }
 
 private:
@@ -167,6 +185,10 @@ bool Settings::DeleteKey(std::string_view key) {
 
 bool Settings::Together(const std::function<void()>& writes) {
     return store_->Together(writes);
+}
+
+bool Settings::TakeBackFileWithoutJournal(const std::function<bool(std::string_view key)>& keep) {
+    return store_->TakeBackFileWithoutJournal(keep);
 }
 
 }  // namespace engine

@@ -38,6 +38,12 @@ public:
     /// Stores all that `writes` sets as one: after a crash either all of it is there or none.
     bool Together(const std::function<void()>& writes);
 
+    /// Puts back what the file itself held on opening, as its last checkpoint left it, in place of what
+    /// the journal beside it laid over that, as one write: a journal that came from another store's file
+    /// brought that store's values. The keys that `keep` holds to stay as they are. False, and nothing
+    /// changed, when there was no journal or the file alone could not be read.
+    bool TakeBackFileWithoutJournal(const std::function<bool(std::string_view key)>& keep);
+
 private:
     class Store;
     std::unique_ptr<Store> store_;

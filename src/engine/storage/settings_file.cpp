@@ -1,5 +1,7 @@
 #include "engine/storage/settings_file.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include "disk/databases.h"
@@ -16,6 +18,49 @@ std::string Column(sqlite3_stmt* row, int index) {
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, index))) : "";
 }
 
+/// The header's bytes that name the journal's kind, 2 for a write-ahead one, which an image in memory
+/// cannot have; 1 reads the pages as they stand.
+constexpr std::size_t kWriteVersionAt = 18;
+constexpr std::size_t kHeaderBytes = 100;
+
+/// The rows of a statement, each as its first column and its second; none when it fails.
+std::optional<SettingsFile::Values> Rows(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    SettingsFile::Values rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+        rows.emplace(Column(statement, 0), Column(statement, 1));
+    return result == SQLITE_DONE ? std::optional(std::move(rows)) : std::nullopt;
+}
+
+/// The rows of the file as it stands, read from a copy in memory, so that the journal beside it is
+/// neither read nor touched. A checkpoint cut short leaves the file damaged without its journal.
+std::optional<SettingsFile::Values> ReadWithoutJournal(const fs::path& file) {
+    std::error_code missing;
+    if (fs::file_size(file.string() + "-wal", missing) == 0 || missing) return std::nullopt;
+    const auto bytes = ReadFile(file);
+    if (!bytes || bytes->size() < kHeaderBytes) return std::nullopt;
+
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(":memory:", &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(opened, sqlite3_close);
+    if (result != SQLITE_OK) return std::nullopt;
+    auto* image = static_cast<unsigned char*>(sqlite3_malloc64(bytes->size()));
+    if (image == nullptr) return std::nullopt;
+    std::copy(bytes->begin(), bytes->end(), image);
+    image[kWriteVersionAt] = image[kWriteVersionAt + 1] = 1;
+    const auto size = static_cast<sqlite3_int64>(bytes->size());
+    // The image is the database's from here on, and freed with it even when this fails.
+    if (sqlite3_deserialize(database.get(), "main", image, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        return std::nullopt;
+    const auto check = Rows(database.get(), "PRAGMA quick_check");
+    if (!check || !check->contains("ok")) return std::nullopt;
+    return Rows(database.get(), "SELECT key, value FROM settings");
+}
+
 }  // namespace
 
 void SettingsFile::Close::operator()(sqlite3* database) const {
@@ -24,6 +69,8 @@ void SettingsFile::Close::operator()(sqlite3* database) const {
 
 SettingsFile::SettingsFile(const fs::path& file) {
     if (!CreatePrivateFolder(file.parent_path())) throw Error("its folder cannot be created", false);
+    // Before the file is opened, from when on the journal is read into whatever it holds.
+    withoutJournal_ = ReadWithoutJournal(file);
 
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(file.c_str(), &database);

@@ -33,6 +33,9 @@ public:
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
     const Values& Stored() const { return values_; }
+    /// What the file itself held on opening, without the journal beside it: the store as its last
+    /// checkpoint left it. None when there was no journal, or the file alone could not be read.
+    const std::optional<Values>& StoredWithoutJournal() const { return withoutJournal_; }
     /// All of them or none, on the disk when it returns.
     void Write(const Changes& changes);
 
@@ -47,6 +50,7 @@ private:
 
     std::unique_ptr<sqlite3, Close> database_;
     Values values_;
+    std::optional<Values> withoutJournal_;
 };
 
 }  // namespace engine

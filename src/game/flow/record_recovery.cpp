@@ -1,15 +1,29 @@
 #include "game/flow/record_recovery.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "game/hub/game_manager.h"
 #include "protocol/json_text.h"
+#include "record/history.h"
 #include "record/save_text.h"
 #include "vintrel/storage/copy_weighing.h"
 #include "vintrel/vintrel.h"
 
 namespace game {
 namespace {
+
+// A start may end before the player has answered the box that tells of a copy kept aside, though the copy
+// is kept and the record replaced or uploaded. These settings, one of each for every backend, keep the box
+// owed until it has been answered: the device's names the text of its box, the server's tells that its
+// copy holds games that the device's lacks.
+constexpr const char* kDeviceCopyUntoldKey = "DeviceCopyUntold";
+constexpr const char* kServerCopyUntoldKey = "ServerCopyUntold";
+constexpr const char* kOlderKept = "TEXT_ERROR_SAVEOLDER";
+constexpr const char* kApartKept = "TEXT_ERROR_SAVEAPART";
+constexpr std::array kDeviceCopyBoxes = {kOlderKept, kApartKept};
 
 /// Keeps a text that cannot be read as a game. When even that fails, going on would overwrite the only
 /// copy, so the player may try again or leave.
@@ -36,6 +50,20 @@ std::string WantedKey(GameManager& hub) {
     return hub.Backend().BackendKey(kServerGameWantedKey);
 }
 
+/// Whether the game in the text `kept` holds games that the one in `other` lacks.
+bool HoldsGamesNotIn(const std::string& kept, const std::string& other) {
+    if (!Played(kept)) return false;
+    const auto keptGame = record::DecodeSave(kept);
+    const auto otherGame = Played(other) ? record::DecodeSave(other) : std::nullopt;
+    return otherGame ? record::HoldsGamesNotIn(*keptGame, *otherGame) : keptGame->Achievement_Played > 0;
+}
+
+/// Shows the box, and keeps it owed under `key` until the player has answered it.
+void TellUntilAnswered(GameManager& hub, const std::string& key, const char* text) {
+    hub.messages.Interrupt({.text = hub.texts.Message(text)},
+                           [&hub, key](Answer) { hub.GetEngine().GetSettings().DeleteKey(key); });
+}
+
 /// Keeps the device's record aside before the server's copy takes its place, and tells the player of a
 /// disk that has no room for it.
 bool KeepDeviceCopy(GameManager& hub) {
@@ -44,21 +72,33 @@ bool KeepDeviceCopy(GameManager& hub) {
     return false;
 }
 
+enum class ServerCopy {
+    /// It could not be kept: then nothing may be uploaded, and the player has been told that the disk failed.
+    Failed,
+    /// It holds the device's game, or was kept with nothing to tell.
+    Kept,
+    /// It was kept, and its box is owed from now on.
+    KeptToTell,
+};
+
 /// Keeps aside a server copy that the device's is about to be uploaded over, unless it holds the same
-/// game, and marks one that played more games than the device's so that the player is told. False when
-/// it could not be kept: then nothing may be uploaded, and the player is told that the disk failed.
-bool KeepLosingServerCopy(GameManager& hub, const vintrel::FileData& server) {
+/// game, and owes the player a box when `tell` and it holds games that the device's lacks.
+ServerCopy KeepLosingServerCopy(GameManager& hub, const vintrel::FileData& server, bool tell = true) {
     vintrel::Vintrel& backend = hub.Backend();
-    const auto fromServer = Played(server.gameData);
     const std::string local = backend.GetGameData();
     // Texts of one game may differ in form alone, as in the order of their keys.
-    if (!fromServer || protocol::ParseJson(server.gameData) == protocol::ParseJson(local)) return true;
+    if (!Played(server.gameData) || protocol::ParseJson(server.gameData) == protocol::ParseJson(local))
+        return ServerCopy::Kept;
     if (!backend.KeepServerCopy(server)) {
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEFAILED"));
-        return false;
+        return ServerCopy::Failed;
     }
-    hub.playedMoreKept = hub.playedMoreKept || *fromServer > Played(local).value_or(0);
-    return true;
+    engine::Settings& settings = hub.GetEngine().GetSettings();
+    const std::string untold = backend.BackendKey(kServerCopyUntoldKey);
+    if (!tell || !HoldsGamesNotIn(server.gameData, local) || settings.GetBool(untold))
+        return ServerCopy::Kept;
+    settings.SetBool(untold, true);
+    return ServerCopy::KeptToTell;
 }
 
 /// Takes the server's copy of the game in place of the new one begun on the device, unless that has
@@ -73,7 +113,8 @@ void WeighServerGame(GameManager& hub, const vintrel::FileData& server) {
         if (!KeepDeviceCopy(hub)) return;
         backend.TakeGame(server);
         hub.gameFromServer = true;
-    } else if (!KeepLosingServerCopy(hub, server)) {
+    } else if (KeepLosingServerCopy(hub, server, /*tell=*/false) == ServerCopy::Failed) {
+        // The player was told, when the new game began, that the old one is kept.
         return;
     }
     hub.GetEngine().GetSettings().DeleteKey(WantedKey(hub));
@@ -91,16 +132,24 @@ vintrel::NewerCopy WhichIsNewer(const vintrel::FileData& server, const vintrel::
 void WeighCopies(GameManager& hub, const vintrel::FileData& server) {
     vintrel::Vintrel& backend = hub.Backend();
     switch (const vintrel::NewerCopy newer = WhichIsNewer(server, backend)) {
-        case vintrel::NewerCopy::Server:
+        case vintrel::NewerCopy::Server: {
             // Without a copy the device's would be lost, so nothing is taken, and nothing uploaded.
             if (!KeepDeviceCopy(hub)) return;
-            backend.TakeGame(server);
+            // Both may have gone on from one point, when the device's is no older for holding fewer saves.
+            const char* box =
+                HoldsGamesNotIn(backend.GetGameData(), server.gameData) ? kApartKept : kOlderKept;
+            engine::Settings& settings = hub.GetEngine().GetSettings();
+            settings.Together([&] {
+                settings.SetString(backend.BackendKey(kDeviceCopyUntoldKey), box);
+                backend.TakeGame(server);
+            });
             hub.olderGameKept = true;
             break;
+        }
         case vintrel::NewerCopy::Device:
         case vintrel::NewerCopy::Neither:
             // Both may have gone on from one point, and the server's is about to be uploaded over.
-            if (!KeepLosingServerCopy(hub, server)) return;
+            if (KeepLosingServerCopy(hub, server) == ServerCopy::Failed) return;
             hub.deviceGameNewer = hub.deviceGameNewer || newer == vintrel::NewerCopy::Device;
             break;
     }
@@ -124,6 +173,29 @@ void AskServerGame(GameManager& hub) {
             readAgain();
         },
         [readAgain](vintrel::ErrorCode) { readAgain(); });
+}
+
+/// Shows every box about a record or a copy kept aside that is owed, this start's or an earlier one's,
+/// and says whether there was any.
+bool TellOfKeptCopies(GameManager& hub) {
+    engine::Settings& settings = hub.GetEngine().GetSettings();
+    bool told = false;
+    if (hub.Config().storeOfAnother) {
+        TellUntilAnswered(hub, kStoreOfAnotherUntoldKey, "TEXT_ERROR_SAVEFOREIGN");
+        told = true;
+    }
+    const std::string deviceKey = hub.Backend().BackendKey(kDeviceCopyUntoldKey);
+    const std::string deviceBox = settings.GetString(deviceKey);
+    if (const auto* box = std::ranges::find(kDeviceCopyBoxes, deviceBox); box != kDeviceCopyBoxes.end()) {
+        TellUntilAnswered(hub, deviceKey, *box);
+        told = true;
+    }
+    if (const std::string serverKey = hub.Backend().BackendKey(kServerCopyUntoldKey);
+        settings.GetBool(serverKey)) {
+        TellUntilAnswered(hub, serverKey, "TEXT_ERROR_SAVEDIVERGED");
+        told = true;
+    }
+    return told;
 }
 
 }  // namespace
@@ -154,13 +226,16 @@ void WeighCopiesInRun(GameManager& hub, const vintrel::FileData& server) {
         return;
     }
     // Asked again, a disk without room would only fail again, and say so every time.
-    if (!KeepLosingServerCopy(hub, server)) {
+    const ServerCopy kept = KeepLosingServerCopy(hub, server);
+    if (kept == ServerCopy::Failed) {
         hub.uploadsHeld = true;
         return;
     }
     hub.copiesWeighed = true;
     hub.SaveGame();
-    if (hub.playedMoreKept) hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEDIVERGED"));
+    // A box owed from before was shown at the start.
+    if (kept == ServerCopy::KeptToTell)
+        TellUntilAnswered(hub, hub.Backend().BackendKey(kServerCopyUntoldKey), "TEXT_ERROR_SAVEDIVERGED");
 }
 
 void TellOfDamage(GameManager& hub, bool hasGame) {
@@ -168,14 +243,9 @@ void TellOfDamage(GameManager& hub, bool hasGame) {
     const bool keptAside =
         hub.gameKeptAside || hub.Backend().RecordSetAside() || hub.GetEngine().GetSettings().SetAsideFile();
     const bool lost = found.settingsLost || found.identityLost;
-    if (found.storeOfAnother) {
-        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEFOREIGN"));
-        hub.GetEngine().GetSettings().DeleteKey(kStoreOfAnotherUntoldKey);
-    } else if (hub.olderGameKept)
-        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEOLDER"));
-    else if (hub.playedMoreKept)
-        hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEDIVERGED"));
-    else if (hasGame && (keptAside || lost || hub.gameFromServer))
+    if (TellOfKeptCopies(hub)) {
+        // Each of those boxes tells, too, what the start made good.
+    } else if (hasGame && (keptAside || lost || hub.gameFromServer))
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVERESTORED"));
     else if (keptAside)
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEUNREADABLE"));

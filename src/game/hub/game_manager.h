@@ -158,8 +158,6 @@ public:
     /// Heard only within the run, the server's copy was the newer, or could not be kept aside: the run
     /// uploads nothing, and the next start weighs the copies again.
     bool uploadsHeld = false;
-    /// A server copy that lost, though it had played more games than the device's, is kept aside.
-    bool playedMoreKept = false;
     bool bootupComplete = false;
     /// A hand has been dealt.
     bool hasPlayed = false;

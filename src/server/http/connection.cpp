@@ -160,7 +160,7 @@ bool Connection::ParseArrived() {
 
 void Connection::HeadArrived() {
     emptyLinePassed_ = false;
-    venue_.table.SetStage(id_, Stage::kReadingBody);
+    if (!venue_.table.SetStage(id_, Stage::kReadingBody)) return Close();
     // A coding that does not end in chunked leaves the body's end unknown, and what follows would be taken
     // for the next request.
     if (parser_->get().count(http::field::transfer_encoding) > 0 && !parser_->chunked()) return Refuse();
@@ -231,8 +231,11 @@ bool Connection::HoldBody(std::size_t bytes) {
 }
 
 void Connection::Respond() {
-    if (venue_.table.ToBackend(id_, shared_from_this())) return Hand();
-    atDoor_.emplace(stream_.get_executor());
+    switch (venue_.table.ToBackend(id_, shared_from_this())) {
+        case ConnectionTable::Turn::kHandOver: return Hand();
+        case ConnectionTable::Turn::kAtDoor: atDoor_.emplace(stream_.get_executor()); return;
+        case ConnectionTable::Turn::kGivenUp: return Close();
+    }
 }
 
 void Connection::Hand() try {
@@ -253,14 +256,13 @@ void Connection::Hand() try {
     Fail(trouble);
 }
 
-void Connection::LetNextIn() {
-    if (const auto next = venue_.table.FromBackend(id_)) next->Wake();
+void Connection::LetNextIn(Stage writing) {
+    if (const auto next = venue_.table.FromBackend(id_, writing)) next->Wake();
 }
 
 void Connection::Answered(HttpAnswer answer) try {
-    LetNextIn();
     // A client may take a large file as slowly as it likes, but not while it keeps others out.
-    if (std::holds_alternative<FileAnswer>(answer)) venue_.table.SetStage(id_, Stage::kWaiting);
+    LetNextIn(std::holds_alternative<FileAnswer>(answer) ? Stage::kTakingFile : Stage::kWriting);
     const bool keepAlive = parser_->is_done() && parser_->get().keep_alive() && !venue_.stopping;
     parser_.reset();
     venue_.table.Release(id_);
@@ -274,17 +276,13 @@ void Connection::Answered(HttpAnswer answer) try {
 }
 
 void Connection::Fail(const std::exception& trouble) {
-    LetNextIn();
-    venue_.table.SetStage(id_, Stage::kWaiting);
+    LetNextIn(Stage::kEnding);
     venue_.reportTrouble(fmt::format("a connection failed: {}", trouble.what()));
     Close();
 }
 
 template <class Message>
 void Connection::Write(std::shared_ptr<Message> message, bool keepAlive) {
-    // Taking an answer, however slowly, is no request under way.
-    venue_.table.SetStage(id_, keepAlive ? Stage::kWaiting : Stage::kEnding);
-    if (keepAlive) venue_.table.Answered(id_);
     message->keep_alive(keepAlive);
     message->prepare_payload();
     writing_ = true;
@@ -306,14 +304,17 @@ void Connection::WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Ser
             if (!error && !serializer->is_done()) return self->WriteSome(message, serializer, keepAlive);
             self->writing_ = false;
             if (error) return self->Close();
-            if (keepAlive) return self->WaitForRequest();
-            self->Linger();
+            if (!keepAlive) return self->Linger();
+            if (!self->venue_.table.Answered(self->id_)) return self->Close();
+            self->WaitForRequest();
         });
 }
 
 /// Unless the connection is already closed, as one is when its client is too slow to take an answer.
 void Connection::Refuse(http::status status) {
     if (!stream_.socket().is_open()) return;
+    // A newcomer that is turned away holds no place in the table.
+    if (!turnedAway_ && !venue_.table.SetStage(id_, Stage::kEnding)) return Close();
     auto answer = std::make_shared<TextAnswer>(status, 11);
     if (status == http::status::service_unavailable)
         answer->set(http::field::retry_after, kRetryAfterSeconds);
@@ -321,7 +322,7 @@ void Connection::Refuse(http::status status) {
 }
 
 void Connection::Linger() {
-    if (venue_.stopping) return Close();
+    if (venue_.stopping || (!turnedAway_ && !venue_.table.SetStage(id_, Stage::kEnding))) return Close();
     error_code ignored;
     stream_.socket().shutdown(Socket::shutdown_send, ignored);
     if (turnedAway_)
@@ -341,6 +342,7 @@ void Connection::Discard() {
 }
 
 void Connection::Close() {
+    venue_.table.Leave(id_);
     atDoor_.reset();
     grace_.cancel();
     error_code ignored;

@@ -82,7 +82,7 @@ public:
     /// Refuses a request that is half read, and ends once the one being answered is written, or its grace
     /// has run out.
     void Stop();
-    /// Closes at once.
+    /// Closes at once, for the table that gave it up.
     void Drop();
     /// Hands the request that waited at the door to the backend.
     void Wake();
@@ -111,8 +111,9 @@ private:
     void Respond();
     /// Hands the request to the backend, which answers it.
     void Hand();
-    /// Its request has been answered, or failed: the next at the door of its address may come in.
-    void LetNextIn();
+    /// Its request has been answered, or failed: the next at the door of its address may come in, while
+    /// this one goes on to `writing`.
+    void LetNextIn(ConnectionTable::Stage writing);
     void Answered(HttpAnswer answer);
     void Fail(const std::exception& trouble);
     template <class Message>
@@ -126,6 +127,7 @@ private:
     void Discard();
     /// Closes when the answer being written has not ended within the stop's grace.
     void CloseAfterGrace();
+    /// Leaves the table, and goes no further.
     void Close();
     /// Runs a step on the connection's thread, keeping the connection alive until it is done.
     void Post(void (Connection::*step)());

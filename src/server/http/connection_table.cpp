@@ -41,36 +41,44 @@ void ConnectionTable::Leave(std::uint64_t id) {
     if (const auto entry = entries_.find(id); entry != entries_.end()) Erase(entry);
 }
 
-void ConnectionTable::SetStage(std::uint64_t id, Stage stage) {
-    const std::lock_guard lock(mutex_);
-    if (const auto entry = entries_.find(id); entry != entries_.end()) entry->second.stage = stage;
-}
-
-void ConnectionTable::Answered(std::uint64_t id) {
-    const std::lock_guard lock(mutex_);
-    if (const auto entry = entries_.find(id); entry != entries_.end()) entry->second.answered = true;
-}
-
-bool ConnectionTable::ToBackend(std::uint64_t id, const std::shared_ptr<Connection>& connection) {
+bool ConnectionTable::SetStage(std::uint64_t id, Stage stage) {
     const std::lock_guard lock(mutex_);
     const auto entry = entries_.find(id);
-    if (entry == entries_.end()) return true;
+    if (entry == entries_.end()) return false;
+    entry->second.stage = stage;
+    return true;
+}
+
+bool ConnectionTable::Answered(std::uint64_t id) {
+    const std::lock_guard lock(mutex_);
+    const auto entry = entries_.find(id);
+    if (entry == entries_.end()) return false;
+    entry->second.stage = Stage::kWaiting;
+    entry->second.answered = true;
+    return true;
+}
+
+ConnectionTable::Turn ConnectionTable::ToBackend(std::uint64_t id,
+                                                 const std::shared_ptr<Connection>& connection) {
+    const std::lock_guard lock(mutex_);
+    const auto entry = entries_.find(id);
+    if (entry == entries_.end()) return Turn::kGivenUp;
     Door& door = doors_[entry->second.address];
     if (door.inBackend < inBackendPerAddress_) {
         ++door.inBackend;
         entry->second.stage = Stage::kAnswering;
-        return true;
+        return Turn::kHandOver;
     }
     entry->second.stage = Stage::kAtDoor;
     door.waiting.emplace_back(id, connection);
-    return false;
+    return Turn::kAtDoor;
 }
 
-std::shared_ptr<Connection> ConnectionTable::FromBackend(std::uint64_t id) {
+std::shared_ptr<Connection> ConnectionTable::FromBackend(std::uint64_t id, Stage writing) {
     const std::lock_guard lock(mutex_);
     const auto entry = entries_.find(id);
     if (entry == entries_.end() || entry->second.stage != Stage::kAnswering) return nullptr;
-    entry->second.stage = Stage::kWaiting;
+    entry->second.stage = writing;
     Door& door = doors_[entry->second.address];
     if (door.waiting.empty()) {
         --door.inBackend;
@@ -99,9 +107,8 @@ void ConnectionTable::LeaveDoor(Entries::iterator entry) {
 bool ConnectionTable::Hold(std::uint64_t id, std::size_t bytes,
                            std::vector<std::shared_ptr<Connection>>& givenUp) {
     const std::lock_guard lock(mutex_);
-    // One that was given up closes as soon as its thread takes the close, which its read may come before.
     const auto entry = entries_.find(id);
-    if (entry == entries_.end()) return true;
+    if (entry == entries_.end()) return false;
     entry->second.held += bytes;
     held_ += bytes;
     while (held_ > bodyBytes_) {
@@ -144,7 +151,7 @@ ConnectionTable::Entries::iterator ConnectionTable::Cheapest(Entries::iterator n
     std::tuple<bool, int, int> chosenCost;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
         const Entry& candidate = entry->second;
-        if (entry == newcomer || candidate.stage == Stage::kAnswering ||
+        if (entry == newcomer || candidate.stage == Stage::kAnswering || candidate.stage == Stage::kWriting ||
             (ownAddress && candidate.address != newcomer->second.address))
             continue;
         // A newcomer takes nothing from an address that holds fewer than its own, and a request under way

@@ -26,7 +26,9 @@ std::string BoundedAddress(const boost::asio::ip::address& address);
 /// the most, but never of one that holds fewer than the newcomer's: first one that was never answered,
 /// since it may be a stranger's, or that is ending; then one that waits for its next request; and a request
 /// under way on a connection that has been answered only for a newcomer of an address that holds fewer.
-/// When there is none, the newcomer is refused. A request being answered is never given up.
+/// When there is none, the newcomer is refused. A request being answered is never given up, nor its
+/// connection until its answer has been written; a connection given up leaves the table at once, and goes
+/// no further in its request.
 ///
 /// Only a few requests of one address are in the backend at once; the others wait at the door, their
 /// requests not handed over, and may be given up like any that waits. Anyone can sign a request, and
@@ -52,27 +54,33 @@ public:
     /// Without effect for a connection that was given up.
     void Leave(std::uint64_t id);
 
-    /// Where a connection is in its request. One waits for a request until its head has come whole, and
-    /// an answer is taken as if waiting, since a client may take it as slowly as it likes. One that reads a
-    /// body may also be given up for another body, and so may one at the door, whose whole request waits to
-    /// be handed to the backend. One that ends has been refused, or answered for the last time.
-    enum class Stage { kWaiting, kReadingBody, kAtDoor, kAnswering, kEnding };
-    void SetStage(std::uint64_t id, Stage stage);
-    /// It has been answered, and is kept for its next request.
-    void Answered(std::uint64_t id);
+    /// Where a connection is in its request. One waits for a request until its head has come whole. One
+    /// that reads a body may also be given up for another body, and so may one at the door, whose whole
+    /// request waits to be handed to the backend. One that answers is in the backend, and one that writes
+    /// has been answered: neither is given up, so that an answer is never lost. One that takes a file may
+    /// take it as slowly as it likes, and is taken as if waiting. One that ends has been refused, or
+    /// answered for the last time.
+    enum class Stage { kWaiting, kReadingBody, kAtDoor, kAnswering, kWriting, kTakingFile, kEnding };
+    /// False, for the caller to close, when the connection was given up, or never held.
+    bool SetStage(std::uint64_t id, Stage stage);
+    /// Its answer has been written, and it is kept for its next request; false as `SetStage`.
+    bool Answered(std::uint64_t id);
 
-    /// True when the request of `id` may be handed to the backend now, and is answering; else it waits at
-    /// the door, and the table keeps `connection` until its turn comes or it is given up.
-    bool ToBackend(std::uint64_t id, const std::shared_ptr<Connection>& connection);
-    /// The request of `id` has been answered. Returns the next of its address at the door, now answering,
-    /// for the caller to hand over; null when there is none.
-    std::shared_ptr<Connection> FromBackend(std::uint64_t id);
+    enum class Turn { kHandOver, kAtDoor, kGivenUp };
+    /// Whether the request of `id` may be handed to the backend now, and is answering; else it waits at
+    /// the door, and the table keeps `connection` until its turn comes or it is given up. One that was given
+    /// up hands nothing on.
+    Turn ToBackend(std::uint64_t id, const std::shared_ptr<Connection>& connection);
+    /// The backend has answered `id`, which goes on to `writing`, the stage in which its answer is written.
+    /// Returns the next of its address at the door, now answering, for the caller to hand over; null when
+    /// there is none.
+    std::shared_ptr<Connection> FromBackend(std::uint64_t id, Stage writing);
     /// For a stop: true when `id` was at the door, which it has left to end.
     bool LeaveDoor(std::uint64_t id);
 
-    /// Counts `bytes` more of a body that `id` holds, unless it was given up. While all bodies hold more
-    /// than their bound, the one that holds the most is given up to the caller; false, and nothing held,
-    /// when that is `id`'s own.
+    /// Counts `bytes` more of a body that `id` holds. While all bodies hold more than their bound, the one
+    /// that holds the most is given up to the caller; false, and nothing held, when that is `id`'s own, or
+    /// `id` was given up.
     bool Hold(std::uint64_t id, std::size_t bytes, std::vector<std::shared_ptr<Connection>>& givenUp);
     /// Its body is no longer held.
     void Release(std::uint64_t id);
@@ -96,7 +104,7 @@ private:
     /// The body that holds the most, `growing` among equals, so that the holders of equal bodies do not
     /// close one another in turn.
     Entries::iterator LargestBody(Entries::iterator growing);
-    /// Removes the entry and adds its connection, unless it is already ending, to `givenUp`.
+    /// Removes the entry, so that its connection goes no further, and adds the connection to `givenUp`.
     void GiveUp(Entries::iterator entry, std::vector<std::shared_ptr<Connection>>& givenUp);
     void LeaveDoor(Entries::iterator entry);
     void Erase(Entries::iterator entry);

@@ -15,15 +15,22 @@
 #include "vintrel/runtime.h"
 #include "vintrel/storage/backend_keys.h"
 #include "vintrel/storage/binary_object.h"
+#include "vintrel/storage/kept_copies.h"
 #include "vintrel/storage/stored_forms.h"
 
 namespace vintrel {
+namespace {
+
+/// Begins the settings key of the account record and of the system record, of every backend.
+constexpr std::string_view kRecordKeyStart = "Brisvane";
+
+}  // namespace
 
 Records::Records(Runtime& runtime)
     : runtime_(runtime),
       engine_(runtime.GetEngine()),
-      fileKey_(KeyFor(runtime, "Brisvane")),
-      systemKey_(KeyFor(runtime, "BrisvaneSystem")) {
+      fileKey_(KeyFor(runtime, kRecordKeyStart)),
+      systemKey_(KeyFor(runtime, std::string(kRecordKeyStart) + "System")) {
     loadFile();
     loadSystem();
     ForgetLostAccount();
@@ -86,6 +93,10 @@ std::string Records::RandomString32() {
     return text;
 }
 
+bool Records::IsRecordKey(std::string_view key) {
+    return key.starts_with(kRecordKeyStart);
+}
+
 std::string Records::BackendKey(const std::string& key) const {
     return KeyFor(runtime_, key);
 }
@@ -131,7 +142,12 @@ bool Records::SetRecordAside() {
 }
 
 bool Records::KeepCopy(std::string_view text, const char* name) const {
-    const std::filesystem::path file = engine::UnusedPath(engine_.GetFolders().data / name);
+    const std::filesystem::path& folder = engine_.GetFolders().data;
+    if (const auto kept = CopyKeptAlready(folder, text)) {
+        engine_.GetLog().Warning(fmt::format("A copy of the record is kept already in {}", kept->string()));
+        return true;
+    }
+    const std::filesystem::path file = engine::UnusedPath(folder / name);
     const bool kept = engine::WriteFile(file, text);
     engine_.GetLog().Warning(fmt::format("A copy of the record {} {}",
                                          kept ? "is kept in" : "could not be written to", file.string()));
@@ -167,7 +183,7 @@ void Records::ForgetLostAccount() {
 }
 
 std::filesystem::path Records::getFilePath() const {
-    return engine_.GetFolders().data / "Brisvane";
+    return engine_.GetFolders().data / kRecordKeyStart;
 }
 
 void Records::ConvertOldFile() const {

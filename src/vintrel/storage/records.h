@@ -56,6 +56,8 @@ public:
 
     /// The settings key under which this backend's own value of `key` is kept.
     std::string BackendKey(const std::string& key) const;
+    /// Whether a settings key holds the account record or the system record of a backend.
+    static bool IsRecordKey(std::string_view key);
 
     /// Resets what is stored, but not what is in memory: the next save writes that back.
     void ClearRecordData();
@@ -75,10 +77,11 @@ public:
     void ChangeGameFile(const std::function<void(FileData&)>& change);
     /// Changes the system record; a value that is not given stays.
     void RememberUser(std::optional<int> uid, std::optional<std::string> userName);
-    /// Writes a copy of the record to the data folder, and says whether it is there.
+    /// Writes a copy of the record to the data folder, unless a copy there holds its game already (see
+    /// `CopyKeptAlready`), and says whether it is there.
     bool KeepCopyOfRecord() const;
     /// Writes the server's copy of the record beside it, under a name of its own so that neither copy
-    /// takes the other's place, and says whether it is there.
+    /// takes the other's place, unless a copy holds its game already, and says whether it is there.
     bool KeepServerCopy(const FileData& server) const;
     /// Keeps a copy of a record that is not this installation's, and begins both records anew in its
     /// place. False, and nothing changed, when no copy could be kept.

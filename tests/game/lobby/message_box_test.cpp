@@ -1,3 +1,8 @@
+#include <utf8.h>
+
+#include "engine/graphics/fonts.h"
+#include "engine/graphics/text_layout.h"
+#include "engine/graphics/text_mesh.h"
 #include "flow/flow_fixture.h"
 #include "game/lobby/message_box/placeholders.h"
 
@@ -5,6 +10,34 @@ namespace game {
 namespace {
 
 using MessageBoxTest = FlowTest;
+
+/// The characters drawn on the last line of a text, blanks left out.
+std::string LastLine(const engine::TextMesh& text) {
+    engine::Fonts fonts;
+    const engine::TextLayout layout = engine::LayOutText(fonts, text.Text(), text.Style());
+    std::u32string line;
+    for (const engine::PlacedGlyph& glyph : layout.glyphs) {
+        if (glyph.pen.y != layout.glyphs.back().pen.y) continue;
+        line += glyph.shape.character;
+    }
+    return utf8::utf32to8(line);
+}
+
+// Offers of advertisements, each with the word that a plain wrap leaves alone on its last line.
+TEST_F(MessageBoxTest, LeavesNoWordAloneOnTheLastLine) {
+    const std::pair<const char*, const char*> offers[] = {
+        {"Watch an ad to redeem 50% of what you've lost.", "lost."},
+        {"Watch an ad and double your winnings in seconds!", "seconds!"},
+    };
+    for (const auto& [offer, word] : offers) {
+        Hub().messages.Open({.text = offer, .buttons = {"No Thanks", "Redeem"}, .kind = BoxKind::AdOffer});
+        const auto& text =
+            Hub().screens.messageBox->GetObject().Require<engine::TextMesh>("Box/Content/Text");
+        const std::string last = LastLine(text);
+        EXPECT_TRUE(last.ends_with(word)) << last;
+        EXPECT_NE(last, word);
+    }
+}
 
 TEST_F(MessageBoxTest, FillsPlaceholdersByScreenAndKind) {
     const std::tuple<CurrentScene, int, const char*> cases[] = {

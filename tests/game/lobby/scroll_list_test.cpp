@@ -90,29 +90,23 @@ TEST_F(ScrollListTest, TurnsOnePageForALongEnoughDrag) {
     EXPECT_THAT(turns, testing::ElementsAre(1, 2, 1));
 }
 
-TEST_F(ScrollListTest, FadesCardsAtBothEdges) {
-    for (int card = 0; card < 6; ++card) engine->GetWorld().Create("Card", &anchor);
-    list = ScrollList(anchor, {.far = -15, .fade = EdgeFade{}});
-    const auto alphasAt = [&](float position) {
-        list.JumpTo(position);
-        std::vector<float> alphas;
-        for (const engine::Object* card : anchor.Children()) alphas.push_back(card->Alpha());
-        return alphas;
-    };
-    EXPECT_THAT(alphasAt(-7.5F), testing::ElementsAre(0, 0.5F, 1, 1, 1, 0));
-    EXPECT_THAT(alphasAt(-15), testing::ElementsAre(0, 0, 0, 1, 1, 1));
-    EXPECT_THAT(alphasAt(0), testing::ElementsAre(1, 1, 1, 0.5F, 0, 0));
+/// A card at `at` with a title, whose outline follows it, and a button that holds a caption.
+engine::Object& MakeCard(engine::Object& anchor, engine::Vec2 at) {
+    engine::World& world = anchor.GetEngine().GetWorld();
+    engine::Object& card = world.Create("Card", &anchor);
+    card.SetLocalPosition({at, 0});
+    engine::Object& title = world.Create("Title", &card);
+    title.Add<engine::TextMesh>().SetText("Wider than half");
+    world.Create("Outline", &title).Add<engine::TextMesh>().SetText("Wider than half");
+    engine::Object& button = world.Create("Button", &card);
+    button.SetLocalPosition({0, -1, 0});
+    world.Create("Price", &button).Add<engine::TextMesh>().SetText("9");
+    return card;
 }
 
 TEST_F(ScrollListTest, ShowsTheWordsOfACardOnlyWhileTheyAreWholeInSight) {
     anchor.Parent()->Add<engine::Mask>().size = {10, 4};
-    for (const float x : {-2.5F, 2.5F, 7.5F}) {
-        engine::Object& card = engine->GetWorld().Create("Card", &anchor);
-        card.SetLocalPosition({x, 0, 0});
-        engine::Object& title = engine->GetWorld().Create("Title", &card);
-        title.Add<engine::TextMesh>().SetText("Wider than half");
-        engine->GetWorld().Create("Outline", &title).Add<engine::TextMesh>().SetText("Wider than half");
-    }
+    for (const float x : {-2.5F, 2.5F, 7.5F}) MakeCard(anchor, {x, 0});
     list = ScrollList(anchor, {.far = -5});
     const float width = anchor.Children()[0]->Children()[0]->Get<engine::TextMesh>()->WorldBounds().width;
     ASSERT_GT(width, 1);
@@ -128,8 +122,28 @@ TEST_F(ScrollListTest, ShowsTheWordsOfACardOnlyWhileTheyAreWholeInSight) {
     // Coming into sight, the words fade in over half a unit once they are whole.
     const std::vector<float> entering = alphasAt(-2.5F - (width / 2) - 0.25F);
     EXPECT_NEAR(entering[2], 0.5F, 0.01F);
-    EXPECT_EQ(anchor.Children()[2]->Children()[0]->Children()[0]->Alpha(), 1)
-        << "the outline follows its text";
+    const engine::Object& last = *anchor.Children()[2];
+    EXPECT_EQ(last.Children()[0]->Children()[0]->Alpha(), 1) << "the outline follows its text";
+    // The card itself stays opaque, and the button shows and hides with the caption it holds.
+    EXPECT_EQ(last.WorldAlpha(), 1);
+    EXPECT_NEAR(last.Children()[1]->WorldAlpha(), 0.5F, 0.01F);
+    EXPECT_NEAR(last.Children()[1]->Children()[0]->WorldAlpha(), 0.5F, 0.01F);
+}
+
+TEST_F(ScrollListTest, ShowsTheWordsOfARowOnlyWhileTheyAreWholeInSight) {
+    anchor.Parent()->Add<engine::Mask>().size = {10, 4};
+    for (int row = 0; row < 4; ++row) MakeCard(anchor, {0, 1 - 2.0F * static_cast<float>(row)});
+    list = ScrollList(anchor, {.axis = Axis::Y, .far = 4, .margin = 0.5F});
+    const auto whole = [&](float position) {
+        list.JumpTo(position);
+        std::vector<bool> shown;
+        for (const engine::Object* row : anchor.Children()) shown.push_back(row->Children()[0]->Alpha() == 1);
+        return shown;
+    };
+    // The mask's edges lie at 2 and -2; each row's button hangs a unit below its title.
+    EXPECT_THAT(whole(0), testing::ElementsAre(true, false, false, false));
+    EXPECT_THAT(whole(1), testing::ElementsAre(false, true, false, false));
+    EXPECT_THAT(whole(3), testing::ElementsAre(false, false, true, false));
 }
 
 }  // namespace

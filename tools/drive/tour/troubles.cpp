@@ -35,6 +35,17 @@ void TourTroubles(Tour& tour) {
     player.WaitForBox();
     tour.Picture("start_older_copy");
     ReachMenu(player);
+    // The same, when the record played a game that the server's copy lacks, as one played apart does.
+    player.Hub().Backend().ChangeGameFile([](vintrel::FileData& file) {
+        nlohmann::json game = nlohmann::json::parse(file.gameData);
+        game["Achievement_Played"] = game.value("Achievement_Played", 0) + 1;
+        file.gameData = game.dump();
+        file.setSaveCount(0);
+    });
+    player.Restart();
+    player.WaitForBox();
+    tour.Picture("start_apart_copy");
+    ReachMenu(player);
     // A store with another installation's ids, as another store's journal makes it.
     player.Engine().GetSettings().SetString("host.playerId", "another installation");
     player.Restart();

@@ -19,7 +19,7 @@ void SpawnCards(engine::Object& anchor, std::string_view prefab, int count) {
 
 ScrollOptions CardRow(int cards) {
     constexpr int kShown = 3;
-    return {.far = kCardSpacing * static_cast<float>(kShown - cards), .fade = EdgeFade{}};
+    return {.far = kCardSpacing * static_cast<float>(kShown - cards)};
 }
 
 ScrollList ScrollCards(engine::Object& anchor) {

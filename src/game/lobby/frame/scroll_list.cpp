@@ -23,8 +23,10 @@ constexpr float kCardsPerNotch = 2.5F;
 constexpr float kRowsPerNotch = 1.2F;
 /// Too little to see. Motion ends there, so that a list at rest causes no redrawing.
 constexpr float kNegligible = 0.002F;
-/// How far inside the list's edges a card comes before its words are wholly back.
-constexpr float kWordsFade = 0.5F;
+/// How far inside the list's edges a card, or a row, comes before its words are wholly back. A row's words
+/// lie closer to its edges than a card's do.
+constexpr float kCardWordsFade = 0.5F;
+constexpr float kRowWordsFade = 0.25F;
 
 /// The texts and the pictures of words on a card, but not those inside another, such as a text's outline,
 /// which follow it.
@@ -38,16 +40,23 @@ void CollectWords(engine::Object& object, std::vector<engine::Object*>& words) {
     }
 }
 
-/// How far the shown words among `words` lie inside the edges of what can be seen, across their lines;
-/// negative when an edge cuts through one.
-float RoomBeside(const std::vector<engine::Object*>& words) {
+/// What shows and hides with a word: the object that holds it, such as a button, a box or a ribbon, unless
+/// that is the card itself.
+engine::Object& HolderOf(engine::Object& word, const engine::Object& card) {
+    engine::Object* holder = word.Parent();
+    return holder == &card ? word : *holder;
+}
+
+/// How far the shown words among `words` lie inside the edges of what can be seen, along `axis`; negative
+/// when an edge cuts through one.
+float RoomBeside(const std::vector<engine::Object*>& words, int axis) {
     float room = std::numeric_limits<float>::infinity();
     for (const engine::Object* word : words) {
         const auto* text = word->Get<engine::TextMesh>();
         if (!word->ActiveInHierarchy() || (text && text->Text().empty())) continue;
         const engine::Rect bounds = word->Get<engine::Renderer>()->WorldBounds();
         const engine::Rect area = engine::VisibleArea(*word);
-        room = std::min({room, bounds.x - area.x, area.Max().x - bounds.Max().x});
+        room = std::min({room, bounds.Min()[axis] - area.Min()[axis], area.Max()[axis] - bounds.Max()[axis]});
     }
     return room;
 }
@@ -159,31 +168,22 @@ void ScrollList::Place(float position) {
     engine::Vec3 local = anchor_->LocalPosition();
     local[AxisIndex()] = position;
     anchor_->SetLocalPosition(local);
-    if (options_.fade) FadeCards(*options_.fade, position);
-    if (options_.axis == Axis::X) ShowWholeWords();
-}
-
-void ScrollList::FadeCards(const EdgeFade& fade, float position) {
-    const auto& cards = anchor_->Children();
-    const int count = static_cast<int>(cards.size());
-    const auto offset = [&](int index) { return position + fade.spacing * static_cast<float>(index); };
-    for (int i = 0; i < count; ++i) {
-        const float leaving = i < count - fade.window ? 1 + offset(i) / fade.length : 1;
-        const float entering = i >= fade.window ? (fade.lead - offset(i - fade.window)) / fade.length : 1;
-        cards[i]->SetAlpha(std::clamp(std::min(leaving, entering), 0.0F, 1.0F));
-    }
+    ShowWholeWords();
 }
 
 void ScrollList::ShowWholeWords() const {
     std::vector<engine::Object*> words;
-    const float fadeLength = kWordsFade * WorldScale();
+    const float fadeLength = (options_.axis == Axis::X ? kCardWordsFade : kRowWordsFade) * WorldScale();
     for (engine::Object* card : anchor_->Children()) {
-        // One that has faded away is not worth the measuring.
-        if (!card->ActiveSelf() || card->Alpha() <= 0) continue;
+        if (!card->ActiveSelf()) continue;
         words.clear();
         CollectWords(*card, words);
-        const float alpha = std::clamp(RoomBeside(words) / fadeLength, 0.0F, 1.0F);
-        for (engine::Object* word : words) word->SetAlpha(alpha);
+        const float alpha = std::clamp(RoomBeside(words, AxisIndex()) / fadeLength, 0.0F, 1.0F);
+        for (engine::Object* word : words) {
+            engine::Object& holder = HolderOf(*word, *card);
+            word->SetAlpha(1);
+            holder.SetAlpha(alpha);
+        }
     }
 }
 

@@ -9,17 +9,6 @@ namespace game {
 
 enum class Axis { X, Y };
 
-/// Fades the cards, which are the anchor's children, as they pass either edge of a horizontal list.
-struct EdgeFade {
-    /// The distance between neighbouring cards, and the distance over which one fades.
-    float spacing = 5;
-    float length = 5;
-    /// While a card fades out on the left, the one this many places on fades in.
-    int window = 2;
-    /// The anchor's position at which the first of those begins to show.
-    float lead = 7.5F;
-};
-
 /// Makes a horizontal list rest on whole pages only, and never coast.
 struct Paging {
     float length = 18;
@@ -38,14 +27,14 @@ struct ScrollOptions {
     float rest = 0;
     /// How far past either end it can be pulled, in world units.
     float margin = 3;
-    std::optional<EdgeFade> fade;
     std::optional<Paging> paging;
 };
 
 /// A list that follows the finger, coasts, and springs back within its ends, by moving the parent of its
 /// cards or rows. Lengths are in the anchor's local units, so they fit a screen of any shape as they are.
-/// In a horizontal list, a card one of whose words an edge cuts through shows its picture but none of its
-/// words, until they all lie half a unit inside the edges.
+/// Cards and rows are drawn whole, however far they reach past an edge. One whose words an edge of the list
+/// or of the screen cuts through shows its picture but neither its words nor what holds them (a button, a
+/// box, a ribbon), until all its words lie a little inside the edges.
 class ScrollList {
 public:
     ScrollList() = default;
@@ -89,7 +78,6 @@ private:
     void ClampGoal(float margin);
     void SettleOnPage();
     void Place(float position);
-    void FadeCards(const EdgeFade& fade, float position);
     void ShowWholeWords() const;
 
     engine::Handle<engine::Object> anchor_;

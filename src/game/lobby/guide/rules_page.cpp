@@ -35,11 +35,14 @@ float PlaceRow(engine::Object& row, float depth) {
 
 }  // namespace
 
-RulesPage::RulesPage(engine::Object& root)
-    : root_(root), list_(root.Require("List/Top/Anchor"), {.axis = Axis::Y}) {}
+RulesPage::RulesPage(engine::Object& root) : root_(root) {}
 
 void RulesPage::Show(std::string_view exitLabel) {
-    if (!sheet_) sheet_ = root_->GetEngine().GetScenes().Instantiate("prefabs/Rules", &list_.Anchor());
+    if (!sheet_) {
+        // The sheet is what the list moves, so that each rule is one of its rows.
+        sheet_ = root_->GetEngine().GetScenes().Instantiate("prefabs/Rules", &root_->Require("List/Top"));
+        list_ = ScrollList(*sheet_, {.axis = Axis::Y});
+    }
     SetText(*root_, "btn_Rules_Exit/Text", exitLabel);
 
     float depth = kGap;

@@ -25,7 +25,7 @@ private:
     std::optional<float> FingerOn(const engine::Object& track);
 
     engine::Handle<engine::Object> root_;
-    /// Made when it is first read, since most runs never show it.
+    /// What the list moves, made when it is first read, since most runs never show it.
     engine::Handle<engine::Object> sheet_;
     ScrollList list_;
     /// How far the sheet scrolls.

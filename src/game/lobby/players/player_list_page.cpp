@@ -1,5 +1,9 @@
 #include "game/lobby/players/player_list_page.h"
 
+#include <cmath>
+
+#include "engine/scene/collider.h"
+#include "engine/scene/mask.h"
 #include "game/hub/avatars.h"
 #include "game/hub/game_manager.h"
 
@@ -8,6 +12,8 @@ namespace {
 
 /// From the middle of a row up to the middle of its card.
 constexpr float kCardRise = 1.69F;
+/// The pointer's picture points right; the card's points down at its row, or up when the card is below it.
+constexpr float kPointerTurn = 90;
 
 }  // namespace
 
@@ -61,13 +67,28 @@ void PlayerListPage::OpenCard(const engine::Object& row) {
 
     // A list that coasted on would carry the row away from under its card.
     rows_.Scroll().JumpTo(rows_.Scroll().Position());
-    engine::Vec3 position = card_->Position();
-    position.y = row.Position().y + kCardRise * row.WorldScale().y;
-    card_->SetPosition(position);
+    PlaceCard(row);
 
     HideCard();
     card_->SetActive(true);
     card_->Require<engine::Animation>().Play("Info_In");
+}
+
+void PlayerListPage::PlaceCard(const engine::Object& row) {
+    // Above the row, as long as the card stays within the list; a card above the top rows would hide the
+    // tabs and the title, so it goes below them, and its pointer turns to point up at the row.
+    const float rise = kCardRise * row.WorldScale().y;
+    const float halfHeight = card_->Require<engine::BoxCollider>().size.y / 2 * card_->WorldScale().y;
+    const bool above = row.Position().y + rise + halfHeight <= engine::VisibleArea(row).Max().y;
+    engine::Vec3 position = card_->Position();
+    position.y = row.Position().y + (above ? rise : -rise);
+    card_->SetPosition(position);
+
+    engine::Object& pointer = card_->Require("Pointer");
+    engine::Vec3 tip = pointer.LocalPosition();
+    tip.y = above ? -std::abs(tip.y) : std::abs(tip.y);
+    pointer.SetLocalPosition(tip);
+    pointer.SetLocalEulerAngles({0, 0, above ? -kPointerTurn : kPointerTurn});
 }
 
 void PlayerListPage::HideCard() {

@@ -41,6 +41,8 @@ protected:
 
 private:
     void OpenCard(const engine::Object& row);
+    /// Puts the card beside the row.
+    void PlaceCard(const engine::Object& row);
     void OpenDetails();
 
     std::vector<PlayerProfile> players_;

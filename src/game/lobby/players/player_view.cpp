@@ -61,8 +61,8 @@ void ShowCard(engine::Object& card, const PlayerProfile& player) {
 void ShowRecord(engine::Object& sheet, const PlayerProfile& player, const Texts& texts) {
     const Tally tally = TallyOf(player);
     SetText(sheet, "Coins/Text", record::CurrencyType(player.coin));
-    SetText(sheet, "Wins/Text", std::to_string(tally.wins) + texts.Other("Win"));
-    SetText(sheet, "Losses/Text", std::to_string(tally.losses) + texts.Other("Lost"));
+    SetText(sheet, "Wins/Text", record::GroupedNumber(tally.wins) + texts.Other("Win"));
+    SetText(sheet, "Losses/Text", record::GroupedNumber(tally.losses) + texts.Other("Lost"));
     SetText(sheet, "WinRate/Text", Percentage(tally) + " " + texts.Other("WinRate"));
 }
 

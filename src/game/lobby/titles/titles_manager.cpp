@@ -49,8 +49,7 @@ TitlesManager::TitlesManager(GameManager& hub) : LobbyPage(hub, CurrentScene::Ti
 }
 
 void TitlesManager::Awake() {
-    list_ = ScrollList(GetObject().Require("Ladder/List/Anchor"),
-                       {.far = PositionOf(record::kTitles), .fade = EdgeFade{}});
+    list_ = ScrollList(GetObject().Require("Ladder/List/Anchor"), {.far = PositionOf(record::kTitles)});
     upgrade_Anim_ = GetObject().Require<engine::Animation>("CoinUpgrade");
     AddCoinUpgrade(hub_, upgrade_Anim_->GetObject());
 
