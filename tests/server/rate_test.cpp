@@ -1,13 +1,18 @@
 #include <future>
 
+#include <fmt/core.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "backend_fixture.h"
 #include "server/rate_bound.h"
 #include "server/server.h"
+#include "strangers/crowd.h"
 
 namespace server {
 namespace {
+
+using strangers::Crowd;
 
 TEST(RateBound, LetsABurstThroughAndThenOneForEachShareOfItsPeriod) {
     RateBound bound(3, 30s);
@@ -48,7 +53,7 @@ TEST(Registrations, AreBoundForEachAddress) {
     EXPECT_EQ(SubmitFrom(backend, "b", registration).kind, Kind::kText);
 }
 
-// Told before the backend, on a connection that stays for the next request.
+// Told before the backend, and on a connection that then ends, so that what came after is not read.
 TEST(RequestRate, IsBoundForEachAddressWithStatus429) {
     const Server server(kInMemory, {.limits = {.requestsPerSecond = 1}});
     httplib::Client client("127.0.0.1", server.Port());
@@ -56,12 +61,19 @@ TEST(RequestRate, IsBoundForEachAddressWithStatus429) {
     const std::string ping = RequestBody("", "system_ping");
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(client.Post("/pomquill_tw/v7/", ping, protocol::kFormContentType)->status, 200) << i;
-    for (int i = 0; i < 2; ++i) {
-        const auto refused = client.Post("/pomquill_tw/v7/", ping, protocol::kFormContentType);
-        ASSERT_TRUE(refused);
-        EXPECT_EQ(refused->status, 429);
-        EXPECT_EQ(refused->get_header_value("Retry-After"), "1");
-    }
+    Crowd pipelining(server.Port(), 1);
+    const std::string request =
+        fmt::format("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", ping.size(), ping);
+    pipelining.Send(request + request);
+    std::string answers(4096, '\0');
+    std::size_t got = 0;
+    for (ssize_t count = 1; count > 0 && got < answers.size(); got += static_cast<std::size_t>(count))
+        count =
+            std::max<ssize_t>(recv(pipelining.Socket(), answers.data() + got, answers.size() - got, 0), 0);
+    answers.resize(got);
+    EXPECT_TRUE(answers.starts_with("HTTP/1.1 429")) << answers;
+    EXPECT_NE(answers.find("\r\nRetry-After: 1\r\n"), std::string::npos) << answers;
+    EXPECT_EQ(answers.find("HTTP/1.1", 1), std::string::npos) << "the second request was answered";
     httplib::Client other("127.0.0.1", server.Port());
     other.set_interface("127.0.11.2");
     EXPECT_EQ(other.Post("/pomquill_tw/v7/", ping, protocol::kFormContentType)->status, 200);

@@ -263,7 +263,11 @@ void Connection::LetNextIn(Stage writing) {
 void Connection::Answered(HttpAnswer answer) try {
     // A client may take a large file as slowly as it likes, but not while it keeps others out.
     LetNextIn(std::holds_alternative<FileAnswer>(answer) ? Stage::kTakingFile : Stage::kWriting);
-    const bool keepAlive = parser_->is_done() && parser_->get().keep_alive() && !venue_.stopping;
+    // An answer may end its connection itself, as one to a client that has sent too much does.
+    const bool ends = std::visit(
+        [](const auto& message) { return boost::beast::iequals(message[http::field::connection], "close"); },
+        answer);
+    const bool keepAlive = parser_->is_done() && parser_->get().keep_alive() && !venue_.stopping && !ends;
     parser_.reset();
     venue_.table.Release(id_);
     std::visit(

@@ -45,10 +45,12 @@ std::string_view PathOf(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
 
-/// A request that was not carried out, which the client may send again after the wait.
+/// A request that was not carried out, which the client may send again after the wait. One that has sent
+/// too much loses its connection, so that what it sent after the request is not read.
 TextAnswer SendAgain(http::status status, int seconds, unsigned version) {
     TextAnswer answer(status, version);
     answer.set(http::field::retry_after, std::to_string(seconds));
+    if (status == http::status::too_many_requests) answer.set(http::field::connection, "close");
     return answer;
 }
 
