@@ -68,7 +68,8 @@ public:
 
     /// Answers any input, from any thread, and waits for the answer. A success has reached the disk; a
     /// refusal changes nothing. `arrival` numbers the requests as they began: an upload that is overtaken
-    /// by a later one of its account succeeds without being stored.
+    /// by a later one of its account succeeds without being stored. A request that was not begun, as a
+    /// registration beyond the bound of the address "", is answered with an empty text.
     std::string Handle(std::string_view body, std::uint64_t arrival = 0);
     /// The same without waiting. The form and its signature are read on the calling thread, which is
     /// answered at once when they are at fault; the rest is done on the backend's threads, one of which

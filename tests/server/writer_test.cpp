@@ -209,6 +209,18 @@ TEST_F(WriterTest, AWriteThatFailsInAGroupUndoesOnlyItself) {
     EXPECT_EQ(ranking["payload"]["data"]["coin"]["value"], 1);
 }
 
+// Two devices of one account, whose later upload takes its turn first, in the same group.
+TEST_F(WriterTest, AnUploadOvertakenWithinItsGroupIsNotStored) {
+    const Player ann = Register();
+    HoldTheWriter();
+    backend->Submit(Upload(ann, 2), 20, {"tablet"}, answers.For("tablet"));
+    backend->Submit(Upload(ann, 1), 10, {"phone"}, answers.For("phone"));
+    LetTheWriterGo();
+
+    for (const auto& [who, answer] : answers.Await(3)) EXPECT_EQ(Outcome(answer.text), "ok") << who;
+    EXPECT_EQ(StoredRecord(ann), R"({"number":2})");
+}
+
 TEST_F(WriterTest, BeginsNoRequestWhoseClientHasGone) {
     const Player ann = Register();
     EXPECT_EQ(Outcome(backend->Handle(Upload(ann, 1))), "ok");
