@@ -19,6 +19,9 @@ struct Limits {
     /// one of the largest request's 1 MiB may take 35 s.
     std::chrono::milliseconds body = std::chrono::seconds(3);
     std::size_t bodyBytesPerSecond = std::size_t{32} << 10U;
+    /// When the table is full, a head or body that has taken so long beyond the time that its bytes would
+    /// take at the least rate goes before any other connection, whatever its address holds.
+    std::chrono::milliseconds slow = std::chrono::seconds(1);
     /// How long a connection may wait for its first request, or a kept-alive one for its next; and a
     /// write for its client to take more.
     std::chrono::milliseconds idle = std::chrono::seconds(10);
@@ -29,7 +32,9 @@ struct Limits {
     /// A connection above either number closes another of its address, or of the address that holds the
     /// most, in the order of `ConnectionTable`; when there is none, it is refused with status 503.
     int connectionsPerAddress = 64;
-    int connections = 512;
+    /// 0 for half the process's limit of open files at the start, at most 32,768: a connection may hold a
+    /// file that it downloads beside its socket.
+    int connections = 0;
     /// Requests of one address that the backend holds at once; the others wait at the door, where they may
     /// be given up, as `ConnectionTable` says.
     int requestsPerAddress = 4;
