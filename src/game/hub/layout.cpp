@@ -9,6 +9,19 @@
 #include "engine/scene/mask.h"
 
 namespace game {
+namespace {
+
+/// The height a screen taller than 16:9 has beyond the fitted stage, in the local units of `object`'s parent;
+/// 0 on any other screen.
+float ExtraHeight(const engine::Object& object) {
+    const engine::Camera& camera = object.GetEngine().GetCamera();
+    const float extra = camera.View().height - engine::Camera::kStage.y * camera.StageScale();
+    const engine::Object* parent = object.Parent();
+    const float scale = parent != nullptr ? parent->WorldScale().y : 1;
+    return scale > 0 ? std::max(extra, 0.0F) / scale : 0;
+}
+
+}  // namespace
 
 float LayoutScale(const engine::Engine& engine) {
     return engine.GetCamera().StageScale();
@@ -22,14 +35,6 @@ void SceneResolution(engine::Object& root, bool changePosition) {
         root.SetPosition({engine::Vec2(camera.ViewportToWorldPoint({viewport, 0})), designed.z});
     }
     root.SetLocalScale({camera.StageScale(), camera.StageScale(), 1});
-}
-
-float ExtraHeight(const engine::Object& object) {
-    const engine::Camera& camera = object.GetEngine().GetCamera();
-    const float extra = camera.View().height - engine::Camera::kStage.y * camera.StageScale();
-    const engine::Object* parent = object.Parent();
-    const float scale = parent != nullptr ? parent->WorldScale().y : 1;
-    return scale > 0 ? std::max(extra, 0.0F) / scale : 0;
 }
 
 void GrowIntoHeight::Declare(engine::Fields& fields) {
@@ -47,7 +52,8 @@ void GrowIntoHeight::Awake() {
     object.SetLocalPosition(position);
 
     const float growth = stretch_ * extra / object.LocalScale().y;
-    if (auto* sprite = object.Get<engine::SpriteRenderer>()) sprite->SetSize(sprite->GetSize() + engine::Vec2(0, growth));
+    if (auto* sprite = object.Get<engine::SpriteRenderer>())
+        sprite->SetSize(sprite->GetSize() + engine::Vec2(0, growth));
     if (auto* mask = object.Get<engine::Mask>()) mask->size.y += growth;
     if (auto* collider = object.Get<engine::BoxCollider>()) collider->size.y += growth;
 }

@@ -23,13 +23,9 @@ private:
     bool reanchor_ = false;
 };
 
-/// The height a screen taller than 16:9 has beyond the fitted stage, in the local units of `object`'s parent; 0 on
-/// any other screen.
-float ExtraHeight(const engine::Object& object);
-
-/// Lets its object use the height of a screen taller than 16:9, which a fitted page leaves empty above and below
-/// it: it rises by `rise` times that height (negative to sink) and grows by `stretch` times it, its sprite, mask
-/// and collider alike, about its middle.
+/// Lets its object use the height of a screen taller than 16:9, which a fitted page leaves empty above and
+/// below it: it rises by `rise` times that height (negative to sink) and grows by `stretch` times it, its
+/// sprite, mask and collider alike, about its middle.
 class GrowIntoHeight final : public engine::Component {
 public:
     void Declare(engine::Fields& fields) override;
