@@ -42,7 +42,7 @@ std::vector<engine::Object*> ListedCards(engine::Engine& engine) {
     return cards;
 }
 
-/// Where a card's pictures and words lie, as far as it shows them itself, whatever the list does to it.
+/// Where a card's pictures and words lie, whether they show or not.
 void AddDrawnBounds(const engine::Object& object, std::optional<engine::Rect>& bounds) {
     if (!object.ActiveSelf()) return;
     if (const auto* renderer = object.Get<engine::Renderer>()) {
@@ -51,9 +51,7 @@ void AddDrawnBounds(const engine::Object& object, std::optional<engine::Rect>& b
                                                 glm::max(bounds->Max(), own.Max()))
                         : own;
     }
-    for (const engine::Object* child : object.Children()) {
-        if (child->Alpha() > 0 || game::IsWord(*child)) AddDrawnBounds(*child, bounds);
-    }
+    for (const engine::Object* child : object.Children()) AddDrawnBounds(*child, bounds);
 }
 
 bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
@@ -72,6 +70,12 @@ std::vector<std::string> EdgeFaults(engine::Engine& engine) {
         if (card->WorldAlpha() < 1 - kUnseen)
             faults.push_back(fmt::format("{} is see-through ({:.2f})", card->Path(), card->WorldAlpha()));
         const bool whole = Contains(area, *bounds);
+        bool pictured = false;
+        card->ForEach([&](engine::Object& picture) {
+            pictured = pictured || (picture.Get<engine::Renderer>() && !game::IsWord(picture) &&
+                                    picture.ActiveInHierarchy() && picture.WorldAlpha() > 1 - kUnseen);
+        });
+        if (!pictured) faults.push_back(fmt::format("{} is in sight but shows nothing", card->Path()));
         card->ForEach([&](engine::Object& word) {
             if (!game::IsWord(word) || !word.ActiveInHierarchy() || word.Parent() == nullptr) return;
             const float shown = word.WorldAlpha();
