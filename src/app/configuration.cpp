@@ -1,5 +1,7 @@
 #include "app/configuration.h"
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/data.h"
@@ -42,6 +44,11 @@ Configuration ReadConfiguration(const std::filesystem::path& file) {
     if (const auto ids = table.Find("achievements")) ReadAchievements(*ids, game);
     if (const auto host = table.Find("host")) configuration.host = host::Config::Read(*host);
     return configuration;
+}
+
+void TakeHashKeyFromEnvironment(Configuration& configuration) {
+    if (const char* key = std::getenv("POMQUILL_HASH_KEY"); key && *key)
+        configuration.game.projectHashKey = key;
 }
 
 }  // namespace app

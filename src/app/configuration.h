@@ -23,4 +23,8 @@ struct Configuration {
 /// The defaults when there is no such file; an error that names the place when it is malformed.
 Configuration ReadConfiguration(const std::filesystem::path& file);
 
+/// Takes the hash key from POMQUILL_HASH_KEY when it is set, over the file's, so that the key of a shared
+/// server need not be written down.
+void TakeHashKeyFromEnvironment(Configuration& configuration);
+
 }  // namespace app

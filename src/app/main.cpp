@@ -52,8 +52,7 @@ std::string Environment(std::initializer_list<const char*> names) {
 app::Configuration Configure(const Options& options, const engine::Folders& folders) {
     app::Configuration configuration = app::ReadConfiguration(folders.config / app::kConfigurationFile);
     if (!options.backendUrl.empty()) configuration.backendUrl = options.backendUrl;
-    if (const std::string key = Environment({"POMQUILL_HASH_KEY"}); !key.empty())
-        configuration.game.projectHashKey = key;
+    app::TakeHashKeyFromEnvironment(configuration);
     return configuration;
 }
 

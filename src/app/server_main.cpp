@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "server/server.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 struct Settings {
     std::string listen = "127.0.0.1:8080";
-    server::Options options;
-    server::Limits limits;
+    server::Options options{.registrationsPerMinute = server::kSharedRegistrationsPerMinute};
+    server::Limits limits{.requestsPerSecond = server::kSharedRequestsPerSecond};
     std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string, int>> offers;
     std::vector<std::tuple<std::string, std::string, int>> bundles;
 };
@@ -48,12 +49,24 @@ void DeclareOptions(CLI::App& app, Settings& settings) {
                    "Connections that one address, or IPv6 /64, may hold; behind a proxy, as many as all")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--connections", settings.limits.connections, "Connections that all clients may hold")
-        ->check(CLI::PositiveNumber)
+    app.add_option(
+           "--connections", settings.limits.connections,
+           "Connections that all clients may hold; 0 for half the limit of open files, which the server "
+           "raises to its hard limit")
+        ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--requests-per-address", settings.limits.requestsPerAddress,
                    "Requests of one address that the backend holds at once; behind a proxy, as many as all")
         ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option(
+           "--requests-per-second", settings.limits.requestsPerSecond,
+           "Requests that one address may send a second, and ten times as many at once; 0 for no bound")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--registrations-per-minute", options.registrationsPerMinute,
+                   "New accounts that one address may make a minute, and as many at once; 0 for no bound")
+        ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
 }
 
@@ -85,6 +98,14 @@ server::Listener ParseListener(std::string_view address, const server::Limits& l
     return {std::string(host), port, server::kSharedServerThreads, limits};
 }
 
+/// A shared server holds as many connections as it may open files, so it takes all that it may.
+void RaiseOpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0) Report("cannot raise the limit of open files");
+}
+
 void ServeUntilSignalled(const Settings& settings) {
     // Blocked before any thread starts, so that all inherit the mask and only sigwait sees them.
     sigset_t stopSignals;
@@ -92,6 +113,7 @@ void ServeUntilSignalled(const Settings& settings) {
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    RaiseOpenFileLimit();
 
     const server::Server server(ServerOptions(settings), ParseListener(settings.listen, settings.limits));
     fmt::print("Listening on {}\n", server.Url());

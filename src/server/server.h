@@ -19,6 +19,9 @@ struct Limits {
     /// one of the largest request's 1 MiB may take 35 s.
     std::chrono::milliseconds body = std::chrono::seconds(3);
     std::size_t bodyBytesPerSecond = std::size_t{32} << 10U;
+    /// When the table is full, a head or body that has taken so long beyond the time that its bytes would
+    /// take at the least rate goes before any other connection, whatever its address holds.
+    std::chrono::milliseconds slow = std::chrono::seconds(1);
     /// How long a connection may wait for its first request, or a kept-alive one for its next; and a
     /// write for its client to take more.
     std::chrono::milliseconds idle = std::chrono::seconds(10);
@@ -29,16 +32,27 @@ struct Limits {
     /// A connection above either number closes another of its address, or of the address that holds the
     /// most, in the order of `ConnectionTable`; when there is none, it is refused with status 503.
     int connectionsPerAddress = 64;
-    int connections = 512;
+    /// 0 for half the process's limit of open files at the start, at most 32,768: a connection may hold a
+    /// file that it downloads beside its socket.
+    int connections = 0;
     /// Requests of one address that the backend holds at once; the others wait at the door, where they may
     /// be given up, as `ConnectionTable` says.
     int requestsPerAddress = 4;
+    /// Requests that one address may send in a second on average, and ten times as many at once; beyond
+    /// them a request is answered with status 429 and when it may come again, before the backend sees it.
+    /// 0 bounds nothing, as for a server that only its own player reaches.
+    int requestsPerSecond = 0;
     /// What the bodies being read may hold at once; above it, the one that holds the most is refused.
     std::size_t bodyBytes = std::size_t{64} << 20U;
 };
 
 /// For a shared server: the threads of HTTP, and those that read its database beside the one that writes.
 inline constexpr int kSharedServerThreads = 4;
+/// For a shared server, bounds of an address that no player reaches: a game sends about twenty requests as
+/// it starts, then one every few seconds at most, and registers once. An address may start ten games at
+/// once, and keep dozens playing.
+inline constexpr int kSharedRequestsPerSecond = 20;
+inline constexpr int kSharedRegistrationsPerMinute = 20;
 
 /// Where a server listens. The defaults suit one that is embedded in the game.
 struct Listener {

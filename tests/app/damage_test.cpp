@@ -687,36 +687,6 @@ TEST(Game, AnAccountLoadedAgainKeepsTheNewerCopy) {
     }
 }
 
-// The start that sets another installation's record aside may end before its box shows, as when the
-// player quits at a server out of reach, or the game is killed: the next start tells of it then.
-TEST(Game, AnotherStoresRecordSetAsideIsToldOfThoughTheStartEndedBeforeItsBox) {
-    const engine::TemporaryFolder temporary;
-    drive::PlayerSetup setup{.dataFolder = temporary.Path() / "game"};
-    setup.configuration.host.playerName = "Ann Lee";
-    drive::PlayerSetup other{.dataFolder = temporary.Path() / "other"};
-    for (const drive::PlayerSetup& each : {setup, other}) {
-        drive::Player player(each);
-        StartToMenu(player);
-    }
-    {
-        drive::Player player(other);
-        StartToMenu(player);
-        CoinUpdate(player.Hub(), 99, game::Save::Yes);
-        fs::remove(setup.dataFolder / "settings.db-shm");
-        fs::copy_file(other.dataFolder / "settings.db-wal", setup.dataFolder / "settings.db-wal",
-                      fs::copy_options::overwrite_existing);
-    }
-    { const drive::Player ended(setup); }
-    for (int start = 0; start < 2; ++start) {
-        drive::Player player(setup);
-        if (start == 0) {
-            EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("another installation")));
-        } else {
-            EXPECT_THAT(StartToMenu(player), IsEmpty());
-        }
-    }
-}
-
 /// Plays games as the table does: each is counted and goes into the history, with a result of its own.
 void PlayGames(drive::Player& player, int games, double firstResult) {
     for (int game = 0; game < games; ++game) {
@@ -829,6 +799,24 @@ void KillAtTheBox(const drive::PlayerSetup& setup) {
     close(ends[0]);
 }
 
+// The start that sets another installation's record aside may end before its box shows, as when the
+// player quits at a server out of reach, or the game is killed: the next start tells of it then.
+TEST(Game, AnotherStoresRecordSetAsideIsToldOfThoughTheStartEndedBeforeItsBox) {
+    const engine::TemporaryFolder temporary;
+    drive::PlayerSetup setup{.dataFolder = temporary.Path() / "game"};
+    setup.configuration.host.playerName = "Ann Lee";
+    LeaveAnotherStoresJournal(setup, temporary.Path() / "other");
+    { const drive::Player ended(setup); }
+    for (int start = 0; start < 2; ++start) {
+        drive::Player player(setup);
+        if (start == 0) {
+            EXPECT_THAT(StartToMenu(player), ElementsAre(HasSubstr("another installation")));
+        } else {
+            EXPECT_THAT(StartToMenu(player), IsEmpty());
+        }
+    }
+}
+
 // A start may end while it shows the box that tells of a copy kept aside, when the copy is kept and the
 // record replaced or uploaded already: the box stays owed until it has been answered.
 TEST(Game, ABoxAboutACopyKeptAsideIsOwedUntilItIsAnswered) {
@@ -909,14 +897,7 @@ TEST(Game, AnotherStoresJournalLeavesTheInstallationItsOwnSettings) {
     };
     choose(setup, game::kChinese, 0.25F);
     choose(other, game::kEnglish, 1);
-    {
-        drive::Player player(other);
-        StartToMenu(player);
-        CoinUpdate(player.Hub(), 99, game::Save::Yes);
-        fs::remove(setup.dataFolder / "settings.db-shm");
-        fs::copy_file(other.dataFolder / "settings.db-wal", setup.dataFolder / "settings.db-wal",
-                      fs::copy_options::overwrite_existing);
-    }
+    LeaveAnotherStoresJournal(setup, other.dataFolder);
     for (int start = 0; start < 2; ++start) {
         drive::Player player(setup);
         const std::vector<std::string> told = StartToMenu(player);

@@ -129,8 +129,50 @@ TEST_F(Rewards, TheRequestsKeptForAnAccountAreBounded) {
 }
 
 TEST_F(Rewards, TheDayEndsAtLocalMidnightAlsoWhenTheClocksChange) {
-    now = std::chrono::sys_days(2025y / 10 / 25) + 22h;
-    EXPECT_EQ(Call(ann, "sign_sign")["next_sign"], 25 * 3600);
+    struct Case {
+        const char* zone;
+        std::chrono::sys_seconds now;
+        std::chrono::seconds left;
+    };
+    // Chile's rules, whose clocks change at midnight, so that one day begins at 01:00 and another has 25
+    // hours.
+    constexpr const char* kChile = "<-04>4<-03>,M9.1.6/24,M4.1.6/24";
+    const std::vector<Case> cases{
+        {"CET-1CEST,M3.5.0,M10.5.0/3", std::chrono::sys_days(2025y / 10 / 25) + 22h, 25h},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", std::chrono::sys_days(2025y / 3 / 29) + 23h, 23h},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", std::chrono::sys_days(2025y / 3 / 30) + 21h + 59min + 59s, 1s},
+        {kChile, std::chrono::sys_days(2025y / 9 / 6) + 16h, 12h},
+        {kChile, std::chrono::sys_days(2025y / 9 / 7) + 4h, 23h},
+        {kChile, std::chrono::sys_days(2025y / 4 / 5) + 15h, 13h},
+        {"UTC", std::chrono::sys_days(2025y / 4 / 5) + 15h, 9h},
+    };
+    for (const auto& [zone, moment, left] : cases) {
+        SetZone(zone);
+        now = moment;
+        EXPECT_EQ(Call(Register(), "sign_sign")["next_sign"], left.count())
+            << zone << " at " << moment.time_since_epoch().count();
+    }
+}
+
+// A process without TZ has the system's zone, which the C library looks up again for every conversion that
+// it is asked for; the writer and the readers ask at once.
+TEST_F(Rewards, EveryThreadTellsTheSameDayInTheSystemsZone) {
+    unsetenv("TZ");
+    tzset();
+    const TemporaryFolder folder;
+    options.database = folder.path / "backend.db";
+    Restart();
+    const Player carl = Register();
+    std::vector<std::future<bool>> devices;
+    for (int device = 0; device < 8; ++device) {
+        devices.push_back(std::async(std::launch::async, [this, &carl] {
+            EXPECT_EQ(Call(carl, "sign_info")["today_day"], 1);
+            return Try(carl, "sign_sign") == "ok";
+        }));
+    }
+    int signIns = 0;
+    for (auto& device : devices) signIns += device.get();
+    EXPECT_EQ(signIns, 1);
 }
 
 TEST_F(Rewards, ChestsCoolApartAndGrowWithTheCoins) {

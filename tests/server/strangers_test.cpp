@@ -1,3 +1,5 @@
+#include <future>
+
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -51,10 +53,11 @@ TEST(Strangers, WhoSendNothingOrAByteAtATimeKeepNoVersionCheckWaiting) {
 }
 
 TEST(Strangers, AreCutToTheBoundOfTheirAddressAndOfAllFromTheAddressThatHoldsTheMost) {
-    constexpr int kPerAddress = Limits{}.connectionsPerAddress;
-    constexpr int kAll = Limits{}.connections;
+    constexpr Limits kLimits{.connections = 512};
+    constexpr int kPerAddress = kLimits.connectionsPerAddress;
+    constexpr int kAll = kLimits.connections;
     if (RaiseOpenFileLimit() < 2200) GTEST_SKIP() << "too few files may be open";
-    const Server server(kInMemory, {.workerThreads = kSharedServerThreads});
+    const Server server(kInMemory, {.workerThreads = kSharedServerThreads, .limits = kLimits});
     Crowd one(server.Port(), 500);
     EXPECT_EQ(one.Closed(2s, 500 - kPerAddress), 500 - kPerAddress);
 
@@ -79,7 +82,9 @@ TEST(Strangers, AreCutToTheBoundOfTheirAddressAndOfAllFromTheAddressThatHoldsThe
 
 TEST(Strangers, WhoCrowdTheServerCutNoRequestHalfSent) {
     if (RaiseOpenFileLimit() < 1400) GTEST_SKIP() << "too few files may be open";
-    const Server server(kInMemory, {.workerThreads = kSharedServerThreads});
+    // Never slow while the crowd comes, however long that takes.
+    constexpr Limits kLimits{.slow = 1min, .connections = 512};
+    const Server server(kInMemory, {.workerThreads = kSharedServerThreads, .limits = kLimits});
     const std::string body = RequestBody("", "system_ping");
     Crowd player(server.Port(), 1);
     player.Send(fmt::format("POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: {}\r\n\r\n", body.size()));
@@ -92,7 +97,7 @@ TEST(Strangers, WhoCrowdTheServerCutNoRequestHalfSent) {
     std::this_thread::sleep_for(500ms);
     int cut = 0;
     for (const auto& crowd : strangers) cut += crowd->Closed();
-    EXPECT_GE(cut, 601 - Limits{}.connections);
+    EXPECT_GE(cut, 601 - kLimits.connections);
     player.Send(body.substr(10));
     EXPECT_EQ(player.Answer(), "HTTP/1.1 200");
 }
@@ -192,7 +197,7 @@ std::string VersionCheck() {
 
 TEST(Strangers, WhoSendBodiesSlowlyFromAFewAddressesKeepNoPlayerWaiting) {
     if (RaiseOpenFileLimit() < 2400) GTEST_SKIP() << "too few files may be open";
-    const Server server(kInMemory, {.workerThreads = kSharedServerThreads});
+    const Server server(kInMemory, {.workerThreads = kSharedServerThreads, .limits = {.connections = 512}});
     const std::string slowBody = "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 100\r\n\r\n";
     const struct {
         const char* what;
@@ -232,6 +237,44 @@ TEST(Strangers, WhoQueueSignedWritesFromAFewAddressesKeepNoPlayerWaiting) {
         server.Port(), Whole(protocol::action::kSystemCheckVersion, "close"), 100ms, 6s);
     EXPECT_GE(asked.answered, asked.asked * 99 / 100) << "of " << asked.asked;
     EXPECT_LT(asked.longest, 2s);
+}
+
+// Each stranger holds one connection from an address of its own, so that no address holds more than a
+// player's. A full table must still make room for players: strangers slow in a body, or who send many
+// requests at once, go first, and a player's kept connection stays.
+TEST(Strangers, FromACrowdOfAddressesKeepNoPlayerWaiting) {
+    if (RaiseOpenFileLimit() < 2000) GTEST_SKIP() << "too few files may be open";
+    const std::string ping = Whole(protocol::action::kSystemPing);
+    const std::string slowBody = "POST /pomquill_tw/v7/ HTTP/1.1\r\nContent-Length: 100000\r\n\r\n";
+    std::string pings;
+    for (int i = 0; i < 100; ++i) pings += ping;
+    const struct {
+        const char* what;
+        int addresses;
+        /// 0 for the table of the server's own size.
+        int connections;
+        strangers::Way way;
+    } cases[] = {
+        {"slow bodies after an answer", 600, 0, {.batch = ping, .answers = 1, .then = slowBody, .every = 1s}},
+        {"many requests at once, a full table", 200, 200, {.batch = pings, .answers = 100, .again = true}},
+    };
+    for (const auto& [what, addresses, connections, way] : cases) {
+        Limits limits;
+        if (connections > 0) limits.connections = connections;
+        const Server server(kInMemory, {.workerThreads = kSharedServerThreads, .limits = limits});
+        std::vector<std::string> from;
+        for (int i = 0; i < addresses; ++i) from.push_back(fmt::format("127.11.{}.{}", i / 250, i % 250 + 1));
+        const Tricklers tricklers(server.Port(), from, 1, way);
+        std::this_thread::sleep_for(1s);
+        auto kept = std::async(std::launch::async, [&] {
+            return strangers::AskAgainAndAgain(server.Port(), VersionCheck(), 100ms, 5s);
+        });
+        const Asked asked = strangers::AskAgainAndAgain(
+            server.Port(), Whole(protocol::action::kSystemCheckVersion, "close"), 100ms, 5s);
+        EXPECT_GE(asked.answered, asked.asked * 99 / 100) << what << ", of " << asked.asked;
+        EXPECT_LT(asked.longest, 2s) << what;
+        EXPECT_EQ(kept.get().closedBetween, 0) << what;
+    }
 }
 
 TEST(Strangers, AreToldToComeBackLaterWhenEveryConnectionOfTheirAddressIsUnderWay) {

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/configuration.h"
 #include "drive/monkey/monkey.h"
 #include "drive/monkey/witness.h"
 #include "drive/play.h"
@@ -22,6 +23,10 @@ void AddGameOptions(CLI::App& command, drive::PlayerSetup& setup) {
     command.add_option(
         "--data-dir", setup.dataFolder,
         "Keep the game here, not in a temporary folder; its clock goes on from the last run here");
+    command
+        .add_option("--backend", setup.configuration.backendUrl,
+                    "Play on a shared server, whose key is in POMQUILL_HASH_KEY")
+        ->option_text("URL");
     const auto resize = [&setup](const std::vector<int>& size) { setup.size = {size[0], size[1]}; };
     command.add_option_function<std::vector<int>>("--size", resize, "WxH")
         ->delimiter('x')
@@ -82,6 +87,7 @@ void AddPlay(CLI::App& app, drive::PlayerSetup& setup) {
 
 int main(int argc, char** argv) try {
     drive::PlayerSetup setup;
+    app::TakeHashKeyFromEnvironment(setup.configuration);
     CLI::App app("Plays Pomquill with no display, on a virtual clock.", "pomquill-drive");
     app.require_subcommand(1)->fallthrough()->footer(drive::ScriptHelp());
     AddGameOptions(app, setup);

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include "protocol/error_texts.h"
 #include "protocol/sign_in.h"
 #include "server/actions/grant_requests.h"
+#include "server/actions/local_day.h"
 #include "server/actions/request.h"
 #include "server/actions/timers.h"
 #include "server/storage/standings.h"
@@ -39,22 +39,6 @@ constexpr Chest kVipChest{"vip", 3, 2h};
 /// Twice what a seat in the first room asks for, so that one lost game is not the last.
 constexpr double kChestBaseCoins = 10'000;
 
-struct LocalDay {
-    std::int64_t number;
-    std::int64_t secondsLeft;
-};
-
-LocalDay Today(const Request& request) {
-    const std::time_t now = request.now.time_since_epoch().count();
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::tm midnight{
-        .tm_mday = local.tm_mday + 1, .tm_mon = local.tm_mon, .tm_year = local.tm_year, .tm_isdst = -1};
-    const auto day =
-        std::chrono::floor<std::chrono::days>(request.now + std::chrono::seconds(local.tm_gmtoff));
-    return {day.time_since_epoch().count(), std::mktime(&midnight) - now};
-}
-
 struct Streak {
     /// Today's place in the cycle, from 1.
     int day = 1;
@@ -68,7 +52,7 @@ json LastSignIn(Request& request) {
 Streak CurrentStreak(Request& request) {
     const json last = LastSignIn(request);
     if (last.is_null()) return {};
-    const std::int64_t daysAgo = Today(request).number - last["day"].get<std::int64_t>();
+    const std::int64_t daysAgo = LocalDayAt(request.now).number - last["day"].get<std::int64_t>();
     const int cycleDay = last["cycle_day"];
     if (daysAgo == 0) return {cycleDay, true};
     // A sign-in on a later day was made while the clock ran ahead; counted, it would lock the gift until
@@ -100,7 +84,7 @@ json SignIn(Request& request) {
     const Streak streak = CurrentStreak(request);
     const std::string id = RequestId(request);
     Require(!streak.signedToday && MayGrant(request, kSignInTimer, id), error::kSignInFailed);
-    const LocalDay today = Today(request);
+    const LocalDay today = LocalDayAt(request.now);
     request.db.Run("INSERT OR REPLACE INTO sign_ins VALUES (?, ?, ?, ?)",
                    {request.uid, today.number, streak.day, id});
     KeepGranted(request, kSignInTimer, id, streak.day);

@@ -12,6 +12,7 @@
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 namespace server {
 namespace {
@@ -30,8 +31,22 @@ constexpr int kMostTurnedAway = 256;
 constexpr auto kTurnedAwayLinger = std::chrono::seconds(1);
 constexpr char kRetryAfterSeconds[] = "1";
 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+/// What a table sized from the limit of open files holds at most: at 6 KiB a connection that waits, and
+/// 18 KiB one with a head near its bound, 200 and 600 MB.
+constexpr rlim_t kMostConnections = 32'768;
+/// Requests in a row that may come before the answer to the one before them, as a client that pipelines a
+/// few does; beyond them the connection goes before others when the table is full.
+constexpr int kFewPipelined = 4;
 
 }  // namespace
+
+Limits Sized(Limits limits) {
+    if (limits.connections > 0) return limits;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    limits.connections = static_cast<int>(std::clamp<rlim_t>(files.rlim_cur / 2, 1, kMostConnections));
+    return limits;
+}
 
 Connection::Connection(Socket socket, std::string address, Venue& venue)
     : venue_(venue),
@@ -66,7 +81,7 @@ void Connection::Post(void (Connection::*step)()) {
 }
 
 void Connection::Enter() {
-    ConnectionTable::Admission admission = venue_.table.Enter(address_, weak_from_this());
+    ConnectionTable::Admission admission = venue_.table.Enter(address_, weak_from_this(), Clock::now());
     id_ = admission.id;
     for (const auto& connection : admission.givenUp) connection->Drop();
     if (admission.refused) return TurnAway();
@@ -104,7 +119,12 @@ void Connection::CloseAfterGrace() {
 
 void Connection::WaitForRequest() {
     if (venue_.stopping) return Close();
-    if (buffer_.size() > 0) return ReadHead();
+    // What came with the last request was sent before its answer.
+    if (buffer_.size() > 0) {
+        ++pipelined_;
+        return ReadHead();
+    }
+    pipelined_ = 0;
     stream_.expires_after(venue_.limits.idle);
     stream_.async_read_some(buffer_.prepare(kReadBytes),
                             [self = shared_from_this()](error_code error, std::size_t count) {
@@ -134,6 +154,7 @@ void Connection::ReadHead() {
     parser_->get().body().hold = [this](std::size_t bytes) { return HoldBody(bytes); };
     if (!ParseArrived()) return;
     if (parser_->is_header_done()) return HeadArrived();
+    if (!venue_.table.SetStage(id_, Stage::kReadingHead, began_ + venue_.limits.slow)) return Close();
     Until(began_ + venue_.limits.head);
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = shared_from_this()](error_code error, std::size_t) {
@@ -160,7 +181,6 @@ bool Connection::ParseArrived() {
 
 void Connection::HeadArrived() {
     emptyLinePassed_ = false;
-    if (!venue_.table.SetStage(id_, Stage::kReadingBody)) return Close();
     // A coding that does not end in chunked leaves the body's end unknown, and what follows would be taken
     // for the next request.
     if (parser_->get().count(http::field::transfer_encoding) > 0 && !parser_->chunked()) return Refuse();
@@ -176,6 +196,7 @@ void Connection::HeadArrived() {
 /// A client that asks leave to send its body is given it; one whose body is too large has been refused
 /// without it.
 void Connection::Continue() {
+    if (!ReadingBody()) return Close();
     Until(bodyBegan_ + venue_.limits.body);
     boost::asio::async_write(stream_, boost::asio::buffer(kContinue),
                              [self = shared_from_this()](error_code error, std::size_t) {
@@ -186,10 +207,18 @@ void Connection::Continue() {
 }
 
 /// Each byte that comes earns the body the time that it takes at the least rate.
-void Connection::ReadBody() {
-    const auto earned = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+Connection::Clock::duration Connection::Earned() const {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
         static_cast<double>(bodyBytes_) / static_cast<double>(venue_.limits.bodyBytesPerSecond)));
-    Until(bodyBegan_ + venue_.limits.body + earned);
+}
+
+bool Connection::ReadingBody() {
+    return venue_.table.SetStage(id_, Stage::kReadingBody, bodyBegan_ + venue_.limits.slow + Earned());
+}
+
+void Connection::ReadBody() {
+    if (!ReadingBody()) return Close();
+    Until(bodyBegan_ + venue_.limits.body + Earned());
     http::async_read_some(stream_, buffer_, *parser_,
                           [self = shared_from_this()](error_code error, std::size_t count) {
                               self->Disarm();
@@ -231,7 +260,7 @@ bool Connection::HoldBody(std::size_t bytes) {
 }
 
 void Connection::Respond() {
-    switch (venue_.table.ToBackend(id_, shared_from_this())) {
+    switch (venue_.table.ToBackend(id_, shared_from_this(), pipelined_ > kFewPipelined)) {
         case ConnectionTable::Turn::kHandOver: return Hand();
         case ConnectionTable::Turn::kAtDoor: atDoor_.emplace(stream_.get_executor()); return;
         case ConnectionTable::Turn::kGivenUp: return Close();
@@ -243,7 +272,7 @@ void Connection::Hand() try {
     // The context keeps running while an answer is on its way, even when the server is stopping. The
     // connection and that hold on its context go with the answer: a backend thread lets go of the reply
     // only after it has called it, by when the server may have stopped and freed both.
-    venue_.respond(parser_->get(), arrival_,
+    venue_.respond(parser_->get(), arrival_, {address_, stream_.socket().native_handle()},
                    [self = shared_from_this(),
                     work = boost::asio::make_work_guard(stream_.get_executor())](HttpAnswer answer) mutable {
                        const Executor executor = work.get_executor();
@@ -256,14 +285,22 @@ void Connection::Hand() try {
     Fail(trouble);
 }
 
-void Connection::LetNextIn(Stage writing) {
-    if (const auto next = venue_.table.FromBackend(id_, writing)) next->Wake();
+bool Connection::LetNextIn(Stage writing) {
+    const ConnectionTable::FromBackendTurn turn = venue_.table.FromBackend(id_, writing);
+    if (turn.next) turn.next->Wake();
+    return turn.last;
 }
 
 void Connection::Answered(HttpAnswer answer) try {
     // A client may take a large file as slowly as it likes, but not while it keeps others out.
-    LetNextIn(std::holds_alternative<FileAnswer>(answer) ? Stage::kTakingFile : Stage::kWriting);
-    const bool keepAlive = parser_->is_done() && parser_->get().keep_alive() && !venue_.stopping;
+    const bool last =
+        LetNextIn(std::holds_alternative<FileAnswer>(answer) ? Stage::kTakingFile : Stage::kWriting);
+    // An answer may end its connection itself, as one to a client that has sent too much does.
+    const bool ends = std::visit(
+        [](const auto& message) { return boost::beast::iequals(message[http::field::connection], "close"); },
+        answer);
+    const bool keepAlive =
+        !last && !ends && parser_->is_done() && parser_->get().keep_alive() && !venue_.stopping;
     parser_.reset();
     venue_.table.Release(id_);
     std::visit(

@@ -36,11 +36,24 @@ using HttpAnswer = std::variant<TextAnswer, FileAnswer>;
 /// Takes the answer to a request once, from any thread.
 using Reply = std::function<void(HttpAnswer)>;
 
+/// The limits, with the number of connections of all made from the process's limit of open files unless
+/// they give one.
+Limits Sized(Limits limits);
+
+/// The client of a request, as its connection knows it.
+struct Peer {
+    /// What the bounds of one address count.
+    const std::string& address;
+    /// The connection's, which stays open until the request has been answered.
+    int socket = -1;
+};
+
 /// What all connections of one server share.
 struct Venue {
-    Venue(const Limits& limits, std::function<void(const HttpRequest&, std::uint64_t, Reply)> respond,
+    Venue(const Limits& given,
+          std::function<void(const HttpRequest&, std::uint64_t, const Peer&, Reply)> respond,
           std::function<void(const std::string&)> reportTrouble)
-        : limits(limits),
+        : limits(Sized(given)),
           table(limits.connectionsPerAddress, limits.connections, limits.bodyBytes,
                 limits.requestsPerAddress),
           respond(std::move(respond)),
@@ -50,7 +63,7 @@ struct Venue {
     ConnectionTable table;
     /// Hands on a whole request, with the number of its arrival among all requests, to be answered later
     /// or at once. The request is kept until it is answered; the thread that serves it never waits.
-    const std::function<void(const HttpRequest&, std::uint64_t, Reply)> respond;
+    const std::function<void(const HttpRequest&, std::uint64_t, const Peer&, Reply)> respond;
     const std::function<void(const std::string&)> reportTrouble;
     std::atomic<bool> stopping = false;
     std::atomic<std::uint64_t> arrivals = 0;
@@ -91,6 +104,9 @@ private:
     bool ParseArrived();
     void HeadArrived();
     void Continue();
+    Clock::duration Earned() const;
+    /// Tells the table how far the body has come; false when the connection was given up.
+    bool ReadingBody();
     void ReadBody();
     /// Refuses a request that could not be read, as the error says.
     void Unread(boost::beast::error_code error);
@@ -103,8 +119,8 @@ private:
     /// Hands the request to the backend, which answers it.
     void Hand();
     /// Its request has been answered, or failed: the next at the door of its address may come in, while
-    /// this one goes on to `writing`.
-    void LetNextIn(ConnectionTable::Stage writing);
+    /// this one goes on to `writing`. True when this answer is to be its last.
+    bool LetNextIn(ConnectionTable::Stage writing);
     void Answered(HttpAnswer answer);
     void Fail(const std::exception& trouble);
     template <class Message>
@@ -145,6 +161,8 @@ private:
     /// While the request waits at the door, on which no step of the connection waits, its context keeps
     /// running so that the request can be handed over, or refused at a stop.
     std::optional<boost::asio::executor_work_guard<Executor>> atDoor_;
+    /// Requests in a row whose first bytes had come before the answer to the one before them.
+    int pipelined_ = 0;
     /// Since the last head; only one empty line is passed over before a request.
     bool emptyLinePassed_ = false;
 };

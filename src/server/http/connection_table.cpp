@@ -4,6 +4,25 @@
 #include <tuple>
 
 namespace server {
+namespace {
+
+using Stage = ConnectionTable::Stage;
+
+/// Lower goes first: one that ends; one that is slow in its head or body, or sends its requests before
+/// their turn; one that has never been answered, since it may be a stranger's; one that has been answered
+/// and waits for its next request, as a player's kept connection does, or takes a file; and last a request
+/// under way on a connection that has been answered.
+enum Rank : int { kEnds, kHoldsOn, kUnanswered, kKept, kUnderWay };
+
+bool Reading(Stage stage) {
+    return stage == Stage::kReadingHead || stage == Stage::kReadingBody;
+}
+
+bool InBackendOrWriting(Stage stage) {
+    return stage == Stage::kAnswering || stage == Stage::kWriting;
+}
+
+}  // namespace
 
 std::string BoundedAddress(const boost::asio::ip::address& address) {
     if (address.is_v4()) return address.to_string();
@@ -16,13 +35,14 @@ std::string BoundedAddress(const boost::asio::ip::address& address) {
 }
 
 ConnectionTable::Admission ConnectionTable::Enter(const std::string& address,
-                                                  const std::weak_ptr<Connection>& connection) {
+                                                  const std::weak_ptr<Connection>& connection,
+                                                  Clock::time_point now) {
     const std::lock_guard lock(mutex_);
     Admission admission{.id = ++lastId_};
     const auto newcomer = entries_.emplace(admission.id, Entry{address, connection}).first;
     ++countByAddress_[address];
     const auto makeRoom = [&](bool ownAddress) {
-        const auto cheapest = Cheapest(newcomer, ownAddress);
+        const auto cheapest = Cheapest(newcomer, ownAddress, now);
         if (cheapest != entries_.end()) {
             GiveUp(cheapest, admission.givenUp);
             return true;
@@ -38,14 +58,22 @@ ConnectionTable::Admission ConnectionTable::Enter(const std::string& address,
 
 void ConnectionTable::Leave(std::uint64_t id) {
     const std::lock_guard lock(mutex_);
-    if (const auto entry = entries_.find(id); entry != entries_.end()) Erase(entry);
+    if (const auto entry = entries_.find(id); entry != entries_.end()) return Erase(entry);
+    const auto leaving = leaving_.find(id);
+    if (leaving == leaving_.end()) return;
+    const std::string address = leaving->second.address;
+    // Not for one that goes while answering, as none does unless it is being destroyed.
+    if (leaving->second.inBackend) --doors_[address].inBackend;
+    leaving_.erase(leaving);
+    ForgetDoorWhenUnused(address);
 }
 
-bool ConnectionTable::SetStage(std::uint64_t id, Stage stage) {
+bool ConnectionTable::SetStage(std::uint64_t id, Stage stage, Clock::time_point slowFrom) {
     const std::lock_guard lock(mutex_);
     const auto entry = entries_.find(id);
     if (entry == entries_.end()) return false;
     entry->second.stage = stage;
+    entry->second.slowFrom = slowFrom;
     return true;
 }
 
@@ -59,10 +87,12 @@ bool ConnectionTable::Answered(std::uint64_t id) {
 }
 
 ConnectionTable::Turn ConnectionTable::ToBackend(std::uint64_t id,
-                                                 const std::shared_ptr<Connection>& connection) {
+                                                 const std::shared_ptr<Connection>& connection,
+                                                 bool pipelining) {
     const std::lock_guard lock(mutex_);
     const auto entry = entries_.find(id);
     if (entry == entries_.end()) return Turn::kGivenUp;
+    entry->second.pipelining = pipelining;
     Door& door = doors_[entry->second.address];
     if (door.inBackend < inBackendPerAddress_) {
         ++door.inBackend;
@@ -74,12 +104,21 @@ ConnectionTable::Turn ConnectionTable::ToBackend(std::uint64_t id,
     return Turn::kAtDoor;
 }
 
-std::shared_ptr<Connection> ConnectionTable::FromBackend(std::uint64_t id, Stage writing) {
+ConnectionTable::FromBackendTurn ConnectionTable::FromBackend(std::uint64_t id, Stage writing) {
     const std::lock_guard lock(mutex_);
-    const auto entry = entries_.find(id);
-    if (entry == entries_.end() || entry->second.stage != Stage::kAnswering) return nullptr;
-    entry->second.stage = writing;
-    Door& door = doors_[entry->second.address];
+    if (const auto entry = entries_.find(id); entry != entries_.end()) {
+        if (entry->second.stage != Stage::kAnswering) return {};
+        entry->second.stage = writing;
+        return {.next = NextInBackend(entry->second.address)};
+    }
+    const auto leaving = leaving_.find(id);
+    if (leaving == leaving_.end() || !leaving->second.inBackend) return {};
+    leaving->second.inBackend = false;
+    return {.next = NextInBackend(leaving->second.address), .last = true};
+}
+
+std::shared_ptr<Connection> ConnectionTable::NextInBackend(const std::string& address) {
+    Door& door = doors_[address];
     if (door.waiting.empty()) {
         --door.inBackend;
         return nullptr;
@@ -145,25 +184,32 @@ std::vector<std::shared_ptr<Connection>> ConnectionTable::All() const {
     return all;
 }
 
-ConnectionTable::Entries::iterator ConnectionTable::Cheapest(Entries::iterator newcomer, bool ownAddress) {
+ConnectionTable::Entries::iterator ConnectionTable::Cheapest(Entries::iterator newcomer, bool ownAddress,
+                                                             Clock::time_point now) {
     const int newcomersCount = countByAddress_[newcomer->second.address];
+    // Those that end only once their answers are written hold files beside the table's bound.
+    const bool mayLeave = std::ssize(leaving_) < std::max(1, total_ / 8);
     auto chosen = entries_.end();
-    std::tuple<bool, int, int> chosenCost;
+    std::tuple<int, int, int> chosenCost;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
         const Entry& candidate = entry->second;
-        if (entry == newcomer || candidate.stage == Stage::kAnswering || candidate.stage == Stage::kWriting ||
-            (ownAddress && candidate.address != newcomer->second.address))
-            continue;
-        // A newcomer takes nothing from an address that holds fewer than its own, and a request under way
-        // only from one that holds more.
+        if (entry == newcomer || (ownAddress && candidate.address != newcomer->second.address)) continue;
+        if (InBackendOrWriting(candidate.stage) && !(candidate.pipelining && mayLeave)) continue;
+        const bool holdsOn = candidate.pipelining || (Reading(candidate.stage) && now >= candidate.slowFrom);
+        const bool underWay = Reading(candidate.stage) || candidate.stage == Stage::kAtDoor;
+        const Rank rank = candidate.stage == Stage::kEnding ? kEnds
+                          : holdsOn                         ? kHoldsOn
+                          : !candidate.answered             ? kUnanswered
+                          : underWay                        ? kUnderWay
+                                                            : kKept;
+        // Otherwise a newcomer takes nothing from an address that holds fewer than its own, and a request
+        // under way only from one that holds more.
         const int count = countByAddress_[candidate.address];
-        const bool underWay = candidate.answered &&
-                              (candidate.stage == Stage::kReadingBody || candidate.stage == Stage::kAtDoor);
-        if (count < newcomersCount || (underWay && count == newcomersCount)) continue;
-        // Strangers who never finished a request go first, then those who have been answered; within each,
-        // the address that holds the most, and then one that is ending, or waiting, before the others.
-        const int rank = candidate.stage == Stage::kEnding ? 0 : !candidate.answered ? 1 : underWay ? 3 : 2;
-        const std::tuple cost{rank >= 2, -count, rank};
+        if (rank > kHoldsOn && (count < newcomersCount || (rank == kUnderWay && count == newcomersCount)))
+            continue;
+        // Within each of the three groups, the address that holds the most goes first.
+        const int group = rank <= kHoldsOn ? 0 : rank == kUnanswered ? 1 : 2;
+        const std::tuple cost{group, -count, static_cast<int>(rank)};
         if (chosen == entries_.end() || cost < chosenCost) {
             chosen = entry;
             chosenCost = cost;
@@ -184,20 +230,33 @@ ConnectionTable::Entries::iterator ConnectionTable::LargestBody(Entries::iterato
 }
 
 void ConnectionTable::GiveUp(Entries::iterator entry, std::vector<std::shared_ptr<Connection>>& givenUp) {
-    if (auto connection = entry->second.connection.lock()) givenUp.push_back(std::move(connection));
+    const Stage stage = entry->second.stage;
+    if (InBackendOrWriting(stage)) {
+        leaving_.emplace(entry->first, Leaving{entry->second.address, stage == Stage::kAnswering});
+        // Its place in the backend goes with it.
+        entry->second.stage = Stage::kEnding;
+    } else if (auto connection = entry->second.connection.lock()) {
+        givenUp.push_back(std::move(connection));
+    }
     Erase(entry);
 }
 
 void ConnectionTable::Erase(Entries::iterator entry) {
+    const std::string address = entry->second.address;
     held_ -= entry->second.held;
     if (entry->second.stage == Stage::kAtDoor) LeaveDoor(entry);
     // Not for a connection that goes while answering, as none does unless it is being destroyed.
-    if (entry->second.stage == Stage::kAnswering) --doors_[entry->second.address].inBackend;
-    if (--countByAddress_[entry->second.address] == 0) {
-        countByAddress_.erase(entry->second.address);
-        doors_.erase(entry->second.address);
-    }
+    if (entry->second.stage == Stage::kAnswering) --doors_[address].inBackend;
+    if (--countByAddress_[address] == 0) countByAddress_.erase(address);
     entries_.erase(entry);
+    ForgetDoorWhenUnused(address);
+}
+
+void ConnectionTable::ForgetDoorWhenUnused(const std::string& address) {
+    const auto door = doors_.find(address);
+    if (door != doors_.end() && door->second.inBackend == 0 && door->second.waiting.empty() &&
+        !countByAddress_.contains(address))
+        doors_.erase(door);
 }
 
 }  // namespace server

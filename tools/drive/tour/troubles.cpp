@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
@@ -9,6 +11,49 @@
 #include "vintrel/vintrel_gamble.h"
 
 namespace drive {
+
+namespace {
+
+using Change = std::function<std::int64_t(std::int64_t)>;
+
+/// Changes the record's games played and its count of saves, and starts again to the box that the start
+/// shows.
+void StartWith(Tour& tour, const Change& played, const Change& saves, const char* picture) {
+    Player& player = tour.player;
+    player.Hub().Backend().ChangeGameFile([&](vintrel::FileData& file) {
+        nlohmann::json game = nlohmann::json::parse(file.gameData);
+        game["Achievement_Played"] = played(game.value("Achievement_Played", 0));
+        file.gameData = game.dump();
+        file.setSaveCount(saves(file.saveCount().value_or(0)));
+    });
+    player.Restart();
+    player.WaitForBox();
+    tour.Picture(picture);
+    ReachMenu(player);
+}
+
+/// The boxes of a start that kept a copy of the game aside.
+void TourStartBoxes(Tour& tour) {
+    const auto as = [](std::int64_t number) { return number; };
+    const auto none = [](std::int64_t) { return std::int64_t{0}; };
+    // A record saved less often than the server's copy, as a backup put back is.
+    StartWith(tour, as, none, "start_older_copy");
+    // The same, when the record played a game that the server's copy lacks, as one played apart does.
+    StartWith(
+        tour, [](std::int64_t played) { return played + 1; }, none, "start_apart_copy");
+    // A store with another installation's ids, as another store's journal makes it.
+    tour.player.Engine().GetSettings().SetString("host.playerId", "another installation");
+    tour.player.Restart();
+    tour.player.WaitForBox();
+    tour.Picture("start_other_store");
+    ReachMenu(tour.player);
+    // A record saved more often than the server's copy, which has played more games.
+    StartWith(
+        tour, [](std::int64_t) { return 1; }, [](std::int64_t saves) { return saves + 100; },
+        "start_played_more_kept");
+}
+
+}  // namespace
 
 void TourTroubles(Tour& tour) {
     Player& player = tour.player;
@@ -29,40 +74,7 @@ void TourTroubles(Tour& tour) {
     ReachMenu(player);
 
     player.Game().Host().SetConduct({});
-    // A record saved less often than the server's copy, as a backup put back is.
-    player.Hub().Backend().ChangeGameFile([](vintrel::FileData& file) { file.setSaveCount(0); });
-    player.Restart();
-    player.WaitForBox();
-    tour.Picture("start_older_copy");
-    ReachMenu(player);
-    // The same, when the record played a game that the server's copy lacks, as one played apart does.
-    player.Hub().Backend().ChangeGameFile([](vintrel::FileData& file) {
-        nlohmann::json game = nlohmann::json::parse(file.gameData);
-        game["Achievement_Played"] = game.value("Achievement_Played", 0) + 1;
-        file.gameData = game.dump();
-        file.setSaveCount(0);
-    });
-    player.Restart();
-    player.WaitForBox();
-    tour.Picture("start_apart_copy");
-    ReachMenu(player);
-    // A store with another installation's ids, as another store's journal makes it.
-    player.Engine().GetSettings().SetString("host.playerId", "another installation");
-    player.Restart();
-    player.WaitForBox();
-    tour.Picture("start_other_store");
-    ReachMenu(player);
-    // A record saved more often than the server's copy, which has played more games.
-    player.Hub().Backend().ChangeGameFile([](vintrel::FileData& file) {
-        nlohmann::json game = nlohmann::json::parse(file.gameData);
-        game["Achievement_Played"] = 1;
-        file.gameData = game.dump();
-        file.setSaveCount(file.saveCount().value_or(0) + 100);
-    });
-    player.Restart();
-    player.WaitForBox();
-    tour.Picture("start_played_more_kept");
-    ReachMenu(player);
+    TourStartBoxes(tour);
 
     BadLine line(player, 1);
     line.trouble = Trouble::Silent;
