@@ -16,8 +16,8 @@ namespace {
 
 struct Settings {
     std::string listen = "127.0.0.1:8080";
-    server::Options options;
-    server::Limits limits;
+    server::Options options{.registrationsPerMinute = server::kSharedRegistrationsPerMinute};
+    server::Limits limits{.requestsPerSecond = server::kSharedRequestsPerSecond};
     std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string, int>> offers;
     std::vector<std::tuple<std::string, std::string, int>> bundles;
 };
@@ -58,6 +58,15 @@ void DeclareOptions(CLI::App& app, Settings& settings) {
     app.add_option("--requests-per-address", settings.limits.requestsPerAddress,
                    "Requests of one address that the backend holds at once; behind a proxy, as many as all")
         ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option(
+           "--requests-per-second", settings.limits.requestsPerSecond,
+           "Requests that one address may send a second, and ten times as many at once; 0 for no bound")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--registrations-per-minute", options.registrationsPerMinute,
+                   "New accounts that one address may make a minute, and as many at once; 0 for no bound")
+        ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
 }
 

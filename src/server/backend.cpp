@@ -24,6 +24,10 @@ namespace error = protocol::error;
 using nlohmann::json;
 using protocol::Form;
 
+/// Writes carried out in one transaction at most. A larger group syncs less often, but its first answer
+/// waits for all of it.
+constexpr std::size_t kMostWritesAtOnce = 64;
+
 Form ReadSignedForm(std::string_view body, std::string_view hashKey) {
     Require(body.size() <= kMaxRequestBytes, error::kBadRequest);
     std::optional<Form> form = protocol::DecodeForm(body);
@@ -114,9 +118,18 @@ std::string Refused(const char* errorText) {
     return Envelope(false, protocol::WriteJson({{"err_code", errorText}}));
 }
 
+Backend::Answer Text(std::string text) {
+    return {.kind = Backend::Answer::Kind::kText, .text = std::move(text)};
+}
+
+Backend::Answer NotBegun() {
+    return {.kind = Backend::Answer::Kind::kNotBegun};
+}
+
 }  // namespace
 
-Backend::Backend(Options options) : options_(std::move(options)) {
+Backend::Backend(Options options)
+    : options_(std::move(options)), registrations_(options_.registrationsPerMinute, std::chrono::minutes(1)) {
     if (options_.hashKey.empty()) throw std::runtime_error("no hash key is set");
     auto writer = std::make_unique<Session>();
     writer->db = OpenDatabase(options_);
@@ -124,9 +137,9 @@ Backend::Backend(Options options) : options_(std::move(options)) {
     writer->random.seed(options_.clock().time_since_epoch().count());
     // The readers open the file that the writer has made, or set aside and begun again.
     auto readers = OpenReaders(options_);
-    std::vector<std::unique_ptr<Session>> writers;
-    writers.push_back(std::move(writer));
-    writer_ = std::make_unique<Lane<Session>>(std::move(writers));
+    writer_ = std::make_unique<Turns<Session, Write>>(
+        std::move(writer), kMostWritesAtOnce,
+        [this](Session& session, std::vector<Write>& group) { CarryGroup(session, group); });
     if (!readers.empty()) readers_ = std::make_unique<Lane<Session>>(std::move(readers));
 }
 
@@ -144,31 +157,50 @@ std::string Backend::Handle(std::string_view body, std::uint64_t arrival) {
     // Shared with the task, which may still be leaving the promise when the answer has been taken.
     auto answer = std::make_shared<std::promise<std::string>>();
     std::future<std::string> answered = answer->get_future();
-    Submit(body, arrival, [answer](std::string text) { answer->set_value(std::move(text)); });
+    Submit(body, arrival, {}, [answer](Answer said) { answer->set_value(std::move(said.text)); });
     return answered.get();
 }
 
 // Everything before the database is done here, on the caller's thread, as it was when the threads of HTTP
 // did it all: the signature, the JSON of a large upload and the refusals need no turn of a session.
-void Backend::Submit(std::string_view body, std::uint64_t arrival, const Answered& answered) try {
+void Backend::Submit(std::string_view body, std::uint64_t arrival, const Sender& sender,
+                     const Answered& answered) try {
     Checked checked{.form = ReadSignedForm(body, options_.hashKey), .arrival = arrival};
     checked.fields = ActionFields(checked.form);
     checked.action = &FindAction(checked.form["action"]);
     checked.version = ParseVersion(checked.form["version"]);
     Require(checked.version >= options_.minimumVersion, error::kOldVersion);
 
-    Lane<Session>& lane = checked.action->ReadsOnly(checked.fields) && readers_ ? *readers_ : *writer_;
-    lane.Give([this, checked = std::move(checked), answered](Session& session) mutable {
-        answered(Carry(session, checked));
-    });
+    if (checked.action->name == protocol::action::kUserRegister) {
+        if (const auto wait = registrations_.Take(sender.address))
+            return answered(Answer{.kind = Answer::Kind::kTooMany, .retryAfter = *wait});
+    }
+    if (checked.action->ReadsOnly(checked.fields) && readers_) {
+        readers_->Give(
+            [this, checked = std::move(checked), answered, gone = sender.gone](Session& session) mutable {
+                answered(gone && gone() ? NotBegun() : Text(Carry(session, checked)));
+            });
+        return;
+    }
+    // The two ways out of the group share one reply, so that the hold on its connection goes with the answer
+    // whichever is taken, and no copy keeps it on the writer's thread, which lets the group go after the
+    // answers, when the server may have stopped.
+    const auto reply = std::make_shared<const Answered>(answered);
+    const auto carry = [this, checked = std::move(checked), reply](Session& session) mutable -> Settle {
+        return [reply, text = Carry(session, checked)](bool kept) mutable {
+            (*reply)(Text(kept ? std::move(text) : Refused(error::kMaintaining)));
+        };
+    };
+    writer_->Give(sender.address, {sender.gone, carry, [reply] { (*reply)(NotBegun()); }});
 } catch (const Refusal& refusal) {
-    answered(Refused(refusal.errorText));
+    answered(Text(Refused(refusal.errorText)));
 } catch (const std::exception& trouble) {
     options_.reportTrouble(fmt::format("a request failed: {}", trouble.what()));
-    answered(Refused(error::kMaintaining));
+    answered(Text(Refused(error::kMaintaining)));
 }
 
-// One request at a time on the writer is what keeps simultaneous ones from being granted the same reward.
+// One request at a time on the writer is what keeps simultaneous ones from being granted the same reward; on
+// the writer, its transaction is nested in its group's.
 std::string Backend::Carry(Session& session, Checked& checked) try {
     const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
     const Request request{*session.db, session.leaderboards.get(), options_,       checked.fields,
@@ -181,19 +213,71 @@ std::string Backend::Carry(Session& session, Checked& checked) try {
     return Refused(error::kMaintaining);
 }
 
+// The writer's answer comes once its group has been committed.
 template <class Result>
 Result Backend::Await(bool readsOnly, std::function<Result(Session&)> work) {
     auto result = std::make_shared<std::promise<Result>>();
     std::future<Result> done = result->get_future();
-    Lane<Session>& lane = readsOnly && readers_ ? *readers_ : *writer_;
-    lane.Give([result, work = std::move(work)](Session& session) {
+    if (readsOnly && readers_) {
+        readers_->Give([result, work = std::move(work)](Session& session) {
+            try {
+                result->set_value(work(session));
+            } catch (...) {
+                result->set_exception(std::current_exception());
+            }
+        });
+        return done.get();
+    }
+    const auto carry = [result, work = std::move(work)](Session& session) -> Settle {
         try {
-            result->set_value(work(session));
+            return [result, value = work(session)](bool kept) {
+                if (kept) return result->set_value(value);
+                result->set_exception(
+                    std::make_exception_ptr(std::runtime_error("it could not be committed")));
+            };
         } catch (...) {
-            result->set_exception(std::current_exception());
+            return [result, trouble = std::current_exception()](bool) { result->set_exception(trouble); };
         }
-    });
+    };
+    const auto dropped = [result] {
+        result->set_exception(std::make_exception_ptr(std::runtime_error("it could not be begun")));
+    };
+    writer_->Give("", {{}, carry, dropped});
     return done.get();
+}
+
+// A failure that undoes the group's transaction of itself leaves the writes after it not begun, and those
+// before it answered as failures, as are all of a group whose commit fails.
+void Backend::CarryGroup(Session& session, std::vector<Write>& group) {
+    std::vector<Settle> settled(group.size());
+    bool kept = false;
+    try {
+        Transaction transaction(*session.db);
+        for (std::size_t i = 0; i < group.size() && session.db->InTransaction(); ++i) {
+            if (!group[i].gone || !group[i].gone()) settled[i] = group[i].carry(session);
+        }
+        transaction.Commit();
+        kept = true;
+    } catch (const std::exception& trouble) {
+        options_.reportTrouble(fmt::format("a group of writes failed: {}", trouble.what()));
+    }
+    if (kept) {
+        for (const auto& [uid, arrival] : groupUploadArrivals_) lastUploadArrival_[uid] = arrival;
+    }
+    groupUploadArrivals_.clear();
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (settled[i])
+            settled[i](kept);
+        else
+            group[i].dropped();
+    }
+}
+
+std::uint64_t Backend::LastUploadArrival(std::int64_t uid) const {
+    if (const auto inGroup = groupUploadArrivals_.find(uid); inGroup != groupUploadArrivals_.end())
+        return inGroup->second;
+    const auto stored = lastUploadArrival_.find(uid);
+    return stored == lastUploadArrival_.end() ? 0 : stored->second;
 }
 
 // A token is taken for lost only on the database's word, since the client then gives up its account.
@@ -229,11 +313,11 @@ std::string Backend::Perform(const Action& action, Request request, std::string_
 
     // A client that has given up on an upload sends the next while the first may still be on its way.
     const bool isUpload = action.name == protocol::action::kUserUpdate;
-    if (isUpload && arrival < lastUploadArrival_[request.uid]) return "{}";
+    if (isUpload && arrival < LastUploadArrival(request.uid)) return "{}";
 
     std::string payload = action.write ? action.write(request) : WritePayload(action.handle(request));
     transaction.Commit();
-    if (isUpload) lastUploadArrival_[request.uid] = arrival;
+    if (isUpload) groupUploadArrivals_[request.uid] = arrival;
     return payload;
 }
 

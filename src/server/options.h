@@ -49,6 +49,11 @@ struct Options {
     /// Everything in it is open to anyone; empty to serve no files.
     std::filesystem::path bundleFolder;
 
+    /// New accounts that one address may make in a minute, on average and at once; beyond them a
+    /// registration is not begun, and is told when it may come again. 0 bounds nothing, as for a server that
+    /// only its own player reaches.
+    int registrationsPerMinute = 0;
+
     /// Threads that carry out the requests that only read, beside the one that writes, each with a
     /// connection of its own. A database in memory has none, since only its own connection sees it.
     int readingThreads = 2;

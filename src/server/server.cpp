@@ -28,6 +28,8 @@ constexpr auto kShortPause = std::chrono::milliseconds(50);
 constexpr auto kLongPause = std::chrono::seconds(1);
 /// Connections accepted in one go, when that many are waiting.
 constexpr int kAcceptsAtOnce = 64;
+/// An address may send this many seconds' worth of its bound of requests at once.
+constexpr int kRequestBurstSeconds = 10;
 
 /// A thread and the connections that it alone serves, which therefore need no locks between their steps.
 struct Context {
@@ -43,11 +45,14 @@ class Server::Http {
 public:
     Http(const Options& options, const Listener& listener)
         : site_{options.appKey, options.bundleFolder},
+          requests_(listener.limits.requestsPerSecond * kRequestBurstSeconds,
+                    std::chrono::seconds(kRequestBurstSeconds)),
           backend_(options),
           venue_(
               listener.limits,
-              [this](const HttpRequest& request, std::uint64_t arrival, const Reply& reply) {
-                  Answer(backend_, site_, request, arrival, reply);
+              [this](const HttpRequest& request, std::uint64_t arrival, const Peer& peer,
+                     const Reply& reply) {
+                  Answer(backend_, site_, requests_, request, arrival, peer, reply);
               },
               options.reportTrouble),
           contexts_(std::max(listener.workerThreads, 1)),
@@ -155,6 +160,7 @@ private:
     }
 
     const Site site_;
+    RateBound requests_;
     Backend backend_;
     Venue venue_;
     /// Declared after the venue, whose table the connections leave as the contexts end.

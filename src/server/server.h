@@ -38,12 +38,21 @@ struct Limits {
     /// Requests of one address that the backend holds at once; the others wait at the door, where they may
     /// be given up, as `ConnectionTable` says.
     int requestsPerAddress = 4;
+    /// Requests that one address may send in a second on average, and ten times as many at once; beyond
+    /// them a request is answered with status 429 and when it may come again, before the backend sees it.
+    /// 0 bounds nothing, as for a server that only its own player reaches.
+    int requestsPerSecond = 0;
     /// What the bodies being read may hold at once; above it, the one that holds the most is refused.
     std::size_t bodyBytes = std::size_t{64} << 20U;
 };
 
 /// For a shared server: the threads of HTTP, and those that read its database beside the one that writes.
 inline constexpr int kSharedServerThreads = 4;
+/// For a shared server, bounds of an address that no player reaches: a game sends about twenty requests as
+/// it starts, then one every few seconds at most, and registers once. An address may start ten games at
+/// once, and keep dozens playing.
+inline constexpr int kSharedRequestsPerSecond = 20;
+inline constexpr int kSharedRegistrationsPerMinute = 20;
 
 /// Where a server listens. The defaults suit one that is embedded in the game.
 struct Listener {

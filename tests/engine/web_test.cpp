@@ -24,11 +24,12 @@ protected:
         server_.Get("/to",
                     [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("url")); });
         server_.Get("/stall", [this](const Request&, Response&) { over_.wait(false); });
-        // Says it is busy for the first `times` requests, with the Retry-After `after` when there is one.
+        // Says it is busy, or that it has been sent too much (`too_many`), for the first `times` requests,
+        // with the Retry-After `after` when there is one.
         server_.Get("/busy", [this](const Request& in, Response& out) {
             if (++busyHits >= std::stoi(in.get_param_value("times")) + 1)
                 return out.set_content("in", "text/plain");
-            out.status = 503;
+            out.status = in.has_param("too_many") ? 429 : 503;
             out.body = "busy";
             if (in.has_param("after")) out.set_header("Retry-After", in.get_param_value("after"));
         });
@@ -107,7 +108,8 @@ TEST_F(WebTest, ABusyServerIsAskedAgainAfterTheWaitItNames) {
     };
     // No readable Retry-After counts as one second.
     for (const auto& [query, hits, least] :
-         {Case{"times=1&after=2", 2, 2s}, Case{"times=2&after=soon", 3, 2s}}) {
+         {Case{"times=1&after=2", 2, 2s}, Case{"times=2&after=soon", 3, 2s},
+          Case{"times=1&after=1&too_many", 2, 1s}}) {
         busyHits = 0;
         const auto start = Clock::now();
         const WebRequestPtr request = web.Get(base + "/busy?" + query);
@@ -136,11 +138,13 @@ TEST_F(WebTest, AServerThatStaysBusyFailsTheRequestOnceTheTriesOrItsTimeRunOut) 
         std::chrono::seconds timeout;
         int hits;
     };
-    for (const auto& [query, timeout, hits] : {Case{"times=99", 30s, 4}, Case{"times=99&after=2", 1s, 1}}) {
+    for (const auto& [query, timeout, hits] : {Case{"times=99", 30s, 4}, Case{"times=99&after=2", 1s, 1},
+                                               Case{"times=99&after=2&too_many", 1s, 1}}) {
         busyHits = 0;
         const WebRequest answer = Await(web.Get(base + "/busy?" + query, {.timeout = timeout}));
-        EXPECT_EQ(answer.error, "HTTP status 503") << query;
-        EXPECT_EQ(answer.status, 503) << query;
+        const long status = query.ends_with("too_many") ? 429 : 503;
+        EXPECT_EQ(answer.error, "HTTP status " + std::to_string(status)) << query;
+        EXPECT_EQ(answer.status, status) << query;
         EXPECT_EQ(answer.body, "busy") << query;
         EXPECT_EQ(busyHits, hits) << query;
     }

@@ -27,7 +27,7 @@ TEST(Connection, AnAnswerLeavesNothingOfTheConnectionToTheThreadThatGaveIt) {
     std::thread answering;
     Venue venue(
         Limits{},
-        [&](const HttpRequest&, std::uint64_t, Reply reply) {
+        [&](const HttpRequest&, std::uint64_t, const Peer&, Reply reply) {
             kept = std::move(reply);
             answering = std::thread([&] { kept(TextAnswer(http::status::ok, 11)); });
         },
@@ -58,7 +58,7 @@ TEST(Connection, OneThatWasGivenUpHandsNoRequestOn) {
     std::vector<std::thread> answering;
     Venue venue(
         Limits{.connectionsPerAddress = 1},
-        [&](const HttpRequest&, std::uint64_t, Reply reply) {
+        [&](const HttpRequest&, std::uint64_t, const Peer&, Reply reply) {
             ++handed;
             answering.emplace_back([reply = std::move(reply)] {
                 std::this_thread::sleep_for(20ms);

@@ -121,14 +121,16 @@ TEST(Program, NeedsAKeyReadsItsConfigurationAndStopsCleanly) {
     EXPECT_EQ(program.Stop(SIGTERM), 0);
 }
 
-TEST(Program, TakesItsBoundsOfConnections) {
+TEST(Program, TakesItsBounds) {
     const TemporaryFolder folder;
-    Configure(folder, "connections-per-address = 1\nconnections = 100\n");
+    Configure(folder, "connections-per-address = 1\nconnections = 100\nregistrations-per-minute = 1\n");
     Program program(folder);
     Crowd idle(program.Port(), 1);
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(program.Call("", "system_ping").is_null());
     EXPECT_EQ(idle.Closed(1s, 1), 1);
+    EXPECT_FALSE(program.Call("", "user_register").is_null());
+    EXPECT_TRUE(program.Call("", "user_register").is_null()) << "a second registration in a minute";
 }
 
 // POMQUILL_SERVER_KILLS sets how often the server is killed.
@@ -137,7 +139,8 @@ TEST(Program, KeepsEveryAcknowledgedWriteWhenKilled) {
     const char* setting = std::getenv("POMQUILL_SERVER_KILLS");
     const int kills = setting ? std::stoi(setting) : 4;
     const TemporaryFolder folder;
-    Configure(folder);
+    // The writers upload as fast as they can, which no player does.
+    Configure(folder, "requests-per-second = 0\n");
     std::optional<Program> program(folder);
 
     struct Writer {

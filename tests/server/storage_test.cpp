@@ -134,6 +134,46 @@ TEST(Leaderboards, ARankBelowTheListForgetsAChangeThatWasUndone) {
     EXPECT_EQ(rank(150), 149);
 }
 
+// As the writer nests each request in the transaction of its group: a request undone alone, and a group
+// undone whole after a later request of it has read what an earlier one changed.
+TEST(Leaderboards, ARankForgetsANestedChangeThatWasUndone) {
+    Database db(":memory:");
+    Leaderboards boards(db);
+    {
+        Transaction transaction(db);
+        for (int account = 0; account < 150; ++account)
+            SetStanding(db, board::kCoin, CreateAccount(db), 1000);
+        SetStanding(db, board::kCoin, 150, 999);
+        transaction.Commit();
+    }
+    const auto rank = [&] { return boards.Ranking(board::kCoin, 150)["rank"].get<int>(); };
+    const auto moveTwentyAbove = [&] {
+        for (Uid uid = 1; uid <= 20; ++uid) SetStanding(db, board::kCoin, uid, 998);
+    };
+    {
+        Transaction group(db);
+        {
+            Transaction request(db);
+            moveTwentyAbove();
+            EXPECT_EQ(rank(), 130);
+        }
+        EXPECT_EQ(rank(), 150);
+        group.Commit();
+    }
+    {
+        Transaction group(db);
+        {
+            Transaction request(db);
+            moveTwentyAbove();
+            request.Commit();
+        }
+        Transaction reading(db);
+        EXPECT_EQ(rank(), 130);
+    }
+    const Transaction reading(db);
+    EXPECT_EQ(rank(), 150);
+}
+
 TEST(Leaderboards, AKeptListReadsAgainOnlyWhatChanges) {
     Database db(":memory:");
     Leaderboards boards(db);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -26,6 +27,7 @@
 #include "requests.h"
 #include "server/backend.h"
 #include "server/server.h"
+#include "server_program.h"
 #include "strangers/crowd.h"
 
 namespace bench {
@@ -102,6 +104,9 @@ public:
     UploadingPlayer(int port, int number) : client_("127.0.0.1", port) {
         client_.set_interface(fmt::format("127.0.3.{}", number + 1));
         client_.set_keep_alive(true);
+        // As the game's client does: otherwise a body sent after its head waits for the head's
+        // acknowledgement, which the server may delay by tens of milliseconds.
+        client_.set_tcp_nodelay(true);
         client_.set_read_timeout(std::chrono::seconds(60));
         const auto answer =
             client_.Post(kPath, SignedBody(protocol::action::kUserRegister), protocol::kFormContentType);
@@ -135,28 +140,65 @@ struct UploadRun {
     double uploadsPerSecond = 0;
 };
 
-UploadRun MeasureBesideUploads(int port, int seconds) {
-    constexpr int kPlayers = 64;
-    std::vector<std::unique_ptr<UploadingPlayer>> players;
-    players.reserve(kPlayers);
-    for (int i = 0; i < kPlayers; ++i) players.push_back(std::make_unique<UploadingPlayer>(port, i));
-    std::atomic<bool> stop = false;
-    std::vector<int> counts(kPlayers);
-    std::vector<std::thread> threads;
-    threads.reserve(kPlayers);
-    std::exception_ptr trouble;
-    std::mutex troubleMutex;
-    const auto began = Clock::now();
-    for (int i = 0; i < kPlayers; ++i) {
-        threads.emplace_back([&, i] {
-            try {
-                counts[static_cast<std::size_t>(i)] = players[static_cast<std::size_t>(i)]->UploadUntil(stop);
-            } catch (...) {
-                const std::scoped_lock lock(troubleMutex);
-                trouble = std::current_exception();
-            }
-        });
+constexpr int kPlayers = 64;
+
+/// 64 players who upload, each from a thread of its own, until told to stop.
+class Uploads {
+public:
+    explicit Uploads(int port) {
+        players_.reserve(kPlayers);
+        for (int i = 0; i < kPlayers; ++i) players_.push_back(std::make_unique<UploadingPlayer>(port, i));
+        threads_.reserve(kPlayers);
+        began_ = Clock::now();
+        for (std::size_t i = 0; i < players_.size(); ++i) {
+            threads_.emplace_back([this, i] {
+                try {
+                    counts_[i] = players_[i]->UploadUntil(stop_);
+                } catch (...) {
+                    const std::scoped_lock lock(troubleMutex_);
+                    trouble_ = std::current_exception();
+                }
+            });
+        }
     }
+    ~Uploads() { Join(); }
+    Uploads(const Uploads&) = delete;
+    Uploads& operator=(const Uploads&) = delete;
+
+    /// The uploads a second since they began; throws what went wrong for a player.
+    double Stop() {
+        Join();
+        if (trouble_) std::rethrow_exception(std::exchange(trouble_, nullptr));
+        const double elapsed = Milliseconds(Clock::now() - began_) / 1000;
+        return std::accumulate(counts_.begin(), counts_.end(), 0) / elapsed;
+    }
+
+private:
+    void Join() {
+        stop_ = true;
+        for (std::thread& thread : threads_)
+            if (thread.joinable()) thread.join();
+    }
+
+    std::vector<std::unique_ptr<UploadingPlayer>> players_;
+    std::atomic<bool> stop_ = false;
+    std::vector<int> counts_ = std::vector<int>(kPlayers);
+    std::vector<std::thread> threads_;
+    std::exception_ptr trouble_;
+    std::mutex troubleMutex_;
+    Clock::time_point began_;
+};
+
+/// Uploads a second of 64 players alone.
+double MeasureUploadsAlone(int port, int seconds) {
+    Uploads uploads(port);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    return uploads.Stop();
+}
+
+UploadRun MeasureBesideUploads(int port, int seconds) {
+    Uploads uploads(port);
+    const auto began = Clock::now();
     const std::string body = SignedBody(protocol::action::kSystemCheckVersion);
     std::vector<double> waits;
     while (Clock::now() - began < std::chrono::seconds(seconds)) {
@@ -165,8 +207,6 @@ UploadRun MeasureBesideUploads(int port, int seconds) {
         client.set_read_timeout(std::chrono::seconds(60));
         const auto answer = client.Post(kPath, body, protocol::kFormContentType);
         if (!answer || answer->body.find("\"result\":true") == std::string::npos) {
-            stop = true;
-            for (std::thread& thread : threads) thread.join();
             throw std::runtime_error(fmt::format("a version check failed beside uploads after {}: {}",
                                                  waits.size(),
                                                  answer ? answer->body : httplib::to_string(answer.error())));
@@ -174,13 +214,10 @@ UploadRun MeasureBesideUploads(int port, int seconds) {
         waits.push_back(Milliseconds(Clock::now() - start));
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    stop = true;
-    for (std::thread& thread : threads) thread.join();
-    const double elapsed = Milliseconds(Clock::now() - began) / 1000;
-    if (trouble) std::rethrow_exception(trouble);
+    const double uploadsPerSecond = uploads.Stop();
     if (waits.size() < 100)
         throw std::runtime_error(fmt::format("only {} version checks beside uploads", waits.size()));
-    return {Summarise(std::move(waits)), std::accumulate(counts.begin(), counts.end(), 0) / elapsed};
+    return {Summarise(std::move(waits)), uploadsPerSecond};
 }
 
 double CpuSeconds() {
@@ -273,7 +310,42 @@ BENCHMARK(PingWithoutHttp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-void MeasureHttp(int seconds, int readers) {
+namespace {
+
+/// The uploads a second of 64 players alone, of this server and, in turns with it, of an earlier program's
+/// when there is one; prints each turn and returns the means.
+std::pair<double, double> MeasureUploadsInTurns(int port, const std::filesystem::path& before, int seconds,
+                                                const std::filesystem::path& folder) {
+    double now = 0;
+    double earlier = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const double ours = MeasureUploadsAlone(port, seconds);
+        now += ours / kTurns;
+        fmt::print("64 players alone, now  : {:6.0f} uploads a second\n", ours);
+        if (before.empty()) continue;
+        const ServerProgram program(before, folder / fmt::format("before-{}.db", turn), kHashKey);
+        const double theirs = MeasureUploadsAlone(program.Port(), seconds);
+        earlier += theirs / kTurns;
+        fmt::print("64 players alone, before: {:6.0f} uploads a second\n", theirs);
+    }
+    return {now, earlier};
+}
+
+/// The mean rates of signed and refused pings, which take turns so that a change in the load of a shared
+/// machine falls on both.
+std::pair<double, double> MeasurePingsInTurns(int port, int seconds, const std::filesystem::path& script) {
+    double signedPings = 0;
+    double refusedPings = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        signedPings += MeasurePings("signed", port, true, seconds, script) / kTurns;
+        refusedPings += MeasurePings("refused sig.", port, true, seconds, script, RefusedPingBody()) / kTurns;
+    }
+    return {signedPings, refusedPings};
+}
+
+}  // namespace
+
+void MeasureHttp(int seconds, int readers, const std::filesystem::path& before) {
     const Folder made;
     const std::filesystem::path& folder = made.path;
     const server::Server pomquill(
@@ -297,16 +369,10 @@ void MeasureHttp(int seconds, int readers) {
         MeasurePings("pomquill", pomquill.Port(), keepAlive, seconds, folder / "ping.lua");
         MeasurePings("plain server", plainPort, keepAlive, seconds, folder / "ping.lua");
     }
-    // Signed and refused pings take turns, so that a change in the load of a shared machine falls on both.
-    double signedPings = 0;
-    double refusedPings = 0;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        signedPings += MeasurePings("signed", pomquill.Port(), true, seconds, folder / "ping.lua") / kTurns;
-        refusedPings += MeasurePings("refused sig.", pomquill.Port(), true, seconds, folder / "ping.lua",
-                                     RefusedPingBody()) /
-                        kTurns;
-    }
+    const auto [signedPings, refusedPings] =
+        MeasurePingsInTurns(pomquill.Port(), seconds, folder / "ping.lua");
     const UploadRun uploads = MeasureBesideUploads(pomquill.Port(), seconds);
+    const auto [alone, aloneBefore] = MeasureUploadsInTurns(pomquill.Port(), before, seconds, folder);
     fmt::print(
         "version check beside 64 uploading players: median {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
         uploads.checks.median, uploads.checks.p99, uploads.checks.worst);
@@ -319,6 +385,12 @@ void MeasureHttp(int seconds, int readers) {
         uploads.checks.p99, uploads.checks.p99 / 20);
     fmt::print("goal 3: {:.0f} uploads a second beside the version checks (no fewer than before)\n",
                uploads.uploadsPerSecond);
+    if (!before.empty()) {
+        fmt::print(
+            "goal 4: 64 players alone upload {:.0f} a second, {:.2f} times the {:.0f} of {}, in turns "
+            "(at least 3)\n",
+            alone, alone / aloneBefore, aloneBefore, before.string());
+    }
 }
 
 }  // namespace bench

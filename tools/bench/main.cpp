@@ -56,9 +56,14 @@ int RunHttp(int argc, char** argv) {
     app.add_option("--readers", readers, "Threads that read the database beside the one that writes")
         ->check(CLI::Range(0, 64))
         ->capture_default_str();
+    std::filesystem::path before;
+    app.add_option("--before", before,
+                   "A pomquill-server of an earlier build, whose uploads take turns with these")
+        ->type_name("PROGRAM")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
-    bench::MeasureHttp(seconds, readers);
+    bench::MeasureHttp(seconds, readers, before);
     return 0;
 }
 
@@ -89,8 +94,8 @@ int RunStrangers(int argc, char** argv) {
 void PrintHelp() {
     fmt::print(
         "pomquill-bench decisions [--rounds N] [--seed S]\npomquill-bench window [--seconds N]\n"
-        "pomquill-bench http [--seconds N]\npomquill-bench strangers [--kind K] [--addresses N] [--each N] "
-        "[--seconds N] [--players N]\n"
+        "pomquill-bench http [--seconds N] [--readers N] [--before PROGRAM]\n"
+        "pomquill-bench strangers [--kind K] [--addresses N] [--each N] [--seconds N] [--players N]\n"
         "or, with the options of Google Benchmark:\n");
     benchmark::PrintDefaultHelp();
 }

@@ -151,9 +151,13 @@ void MeasureCase(const Kind& kind, int addresses, int each, const StrangersRun& 
         return;
     }
     const DatabaseFile file;
-    const server::Server pomquill(
-        {.database = file.path, .hashKey = kHashKey, .readingThreads = server::kSharedServerThreads},
-        {.workerThreads = server::kSharedServerThreads});
+    // The registrations of an address are bounded as pomquill-server bounds them. Its bound of requests a
+    // second is left off, since these players upload as fast as they can, which no player does.
+    const server::Server pomquill({.database = file.path,
+                                   .hashKey = kHashKey,
+                                   .registrationsPerMinute = server::kSharedRegistrationsPerMinute,
+                                   .readingThreads = server::kSharedServerThreads},
+                                  {.workerThreads = server::kSharedServerThreads});
     // They keep their connections from uploading alone to uploading beside the strangers.
     strangers::Players players(pomquill.Port(), Uploaders(pomquill.Port(), run.players));
     const std::chrono::seconds during(run.seconds);

@@ -11,7 +11,9 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 constexpr long kStatusBusy = 503;
-/// A busy server has not begun on the request, so sending it again cannot do anything twice.
+constexpr long kStatusTooMany = 429;
+/// A busy server, or one that has been sent too much from this address, has not begun on the request, so
+/// sending it again cannot do anything twice.
 constexpr int kBusyTries = 3;
 constexpr curl_off_t kLongestBusyWait = 5;
 
@@ -30,6 +32,10 @@ std::string PartOf(CURLU* address, CURLUPart part) {
     char* text = nullptr;
     curl_url_get(address, part, &text, 0);
     return Take(text);
+}
+
+bool IsBusy(long status) {
+    return status == kStatusBusy || status == kStatusTooMany;
 }
 
 bool IsLoopback(const std::string& host) {
@@ -74,7 +80,7 @@ void Transfer::Finish(CURLcode result) {
     const auto request = request_.lock();
     if (!request) return;
 
-    if (result == CURLE_OK && Status() == kStatusBusy && WaitForBusyServer(*request)) return;
+    if (result == CURLE_OK && IsBusy(Status()) && WaitForBusyServer(*request)) return;
     request->done = true;
     request->status = Status();
     if (result != CURLE_OK) {
@@ -152,7 +158,7 @@ std::size_t Transfer::Receive(char* bytes, std::size_t, std::size_t count, void*
     request->body.append(bytes, count);
 
     // A refusal to be asked again must not look like the answer's progress.
-    if (transfer.Status() == kStatusBusy) return count;
+    if (IsBusy(transfer.Status())) return count;
     curl_off_t total = 0;
     curl_easy_getinfo(transfer.handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (total > 0) {

@@ -272,7 +272,7 @@ void Connection::Hand() try {
     // The context keeps running while an answer is on its way, even when the server is stopping. The
     // connection and that hold on its context go with the answer: a backend thread lets go of the reply
     // only after it has called it, by when the server may have stopped and freed both.
-    venue_.respond(parser_->get(), arrival_,
+    venue_.respond(parser_->get(), arrival_, {address_, stream_.socket().native_handle()},
                    [self = shared_from_this(),
                     work = boost::asio::make_work_guard(stream_.get_executor())](HttpAnswer answer) mutable {
                        const Executor executor = work.get_executor();
@@ -295,7 +295,12 @@ void Connection::Answered(HttpAnswer answer) try {
     // A client may take a large file as slowly as it likes, but not while it keeps others out.
     const bool last =
         LetNextIn(std::holds_alternative<FileAnswer>(answer) ? Stage::kTakingFile : Stage::kWriting);
-    const bool keepAlive = !last && parser_->is_done() && parser_->get().keep_alive() && !venue_.stopping;
+    // An answer may end its connection itself, as one to a client that has sent too much does.
+    const bool ends = std::visit(
+        [](const auto& message) { return boost::beast::iequals(message[http::field::connection], "close"); },
+        answer);
+    const bool keepAlive =
+        !last && !ends && parser_->is_done() && parser_->get().keep_alive() && !venue_.stopping;
     parser_.reset();
     venue_.table.Release(id_);
     std::visit(

@@ -40,9 +40,18 @@ using Reply = std::function<void(HttpAnswer)>;
 /// they give one.
 Limits Sized(Limits limits);
 
+/// The client of a request, as its connection knows it.
+struct Peer {
+    /// What the bounds of one address count.
+    const std::string& address;
+    /// The connection's, which stays open until the request has been answered.
+    int socket = -1;
+};
+
 /// What all connections of one server share.
 struct Venue {
-    Venue(const Limits& given, std::function<void(const HttpRequest&, std::uint64_t, Reply)> respond,
+    Venue(const Limits& given,
+          std::function<void(const HttpRequest&, std::uint64_t, const Peer&, Reply)> respond,
           std::function<void(const std::string&)> reportTrouble)
         : limits(Sized(given)),
           table(limits.connectionsPerAddress, limits.connections, limits.bodyBytes,
@@ -54,7 +63,7 @@ struct Venue {
     ConnectionTable table;
     /// Hands on a whole request, with the number of its arrival among all requests, to be answered later
     /// or at once. The request is kept until it is answered; the thread that serves it never waits.
-    const std::function<void(const HttpRequest&, std::uint64_t, Reply)> respond;
+    const std::function<void(const HttpRequest&, std::uint64_t, const Peer&, Reply)> respond;
     const std::function<void(const std::string&)> reportTrouble;
     std::atomic<bool> stopping = false;
     std::atomic<std::uint64_t> arrivals = 0;

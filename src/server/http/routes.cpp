@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include <poll.h>
+
 namespace server {
 namespace {
 
@@ -43,23 +45,42 @@ std::string_view PathOf(std::string_view target) {
     return target.substr(0, target.find('?'));
 }
 
+/// A request that was not carried out, which the client may send again after the wait. One that has sent
+/// too much loses its connection, so that what it sent after the request is not read.
+TextAnswer SendAgain(http::status status, int seconds, unsigned version) {
+    TextAnswer answer(status, version);
+    answer.set(http::field::retry_after, std::to_string(seconds));
+    if (status == http::status::too_many_requests) answer.set(http::field::connection, "close");
+    return answer;
+}
+
+/// The backend's answer as HTTP: a request that it did not begin is one that the client may send again.
+TextAnswer HttpOf(Backend::Answer said, unsigned version) {
+    using Kind = Backend::Answer::Kind;
+    if (said.kind == Kind::kTooMany)
+        return SendAgain(http::status::too_many_requests, said.retryAfter, version);
+    if (said.kind == Kind::kNotBegun) return SendAgain(http::status::service_unavailable, 1, version);
+    TextAnswer answer(http::status::ok, version);
+    answer.set(http::field::content_type, "application/json");
+    answer.body() = std::move(said.text);
+    return answer;
+}
+
 }  // namespace
 
-void Answer(Backend& backend, const Site& site, const HttpRequest& request, std::uint64_t arrival,
-            const Reply& reply) {
+void Answer(Backend& backend, const Site& site, RateBound& requests, const HttpRequest& request,
+            std::uint64_t arrival, const Peer& peer, const Reply& reply) {
     const std::string_view path = PathOf({request.target().data(), request.target().size()});
     const unsigned version = request.version();
+    if (const auto wait = requests.Take(peer.address))
+        return reply(SendAgain(http::status::too_many_requests, *wait, version));
     if (request.method() == http::verb::post) {
         const auto key = AppKeyOf(path);
         if (!key || *key != site.appKey) return reply(Status(http::status::not_found, version));
-        const auto send = [reply, version](std::string text) {
-            TextAnswer answer(http::status::ok, version);
-            answer.set(http::field::content_type, "application/json");
-            answer.body() = std::move(text);
-            reply(std::move(answer));
-        };
-        if (request.body().oversized) return send(Backend::RefuseOversized());
-        return backend.Submit(request.body().text, arrival, send);
+        const auto send = [reply, version](Backend::Answer said) { reply(HttpOf(std::move(said), version)); };
+        if (request.body().oversized) return send({.text = Backend::RefuseOversized()});
+        const Sender sender{peer.address, [socket = peer.socket] { return HasHungUp(socket); }};
+        return backend.Submit(request.body().text, arrival, sender, send);
     }
     constexpr std::string_view kBundles = "/bundles/";
     if (request.method() == http::verb::get && path.starts_with(kBundles))
@@ -92,6 +113,13 @@ HttpAnswer BundleFile(const std::filesystem::path& folder, std::string_view name
     if (opening) return Status(http::status::not_found, version);
     answer.set(http::field::content_type, "application/octet-stream");
     return answer;
+}
+
+// A client that has only shut down its own side may still be waiting for the answer, but one that does so
+// before its answer has come is taken for gone, as most clients close the whole connection at once.
+bool HasHungUp(int socket) {
+    pollfd polled{.fd = socket, .events = POLLRDHUP, .revents = 0};
+    return poll(&polled, 1, 0) == 1 && (polled.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 TextAnswer Status(http::status status, unsigned version) {

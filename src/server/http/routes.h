@@ -7,6 +7,7 @@
 
 #include "server/backend.h"
 #include "server/http/connection.h"
+#include "server/rate_bound.h"
 
 namespace server {
 
@@ -17,9 +18,14 @@ struct Site {
 };
 
 /// Posts to the application's address go to the backend, which replies from its own threads, and GETs of
-/// "/bundles/NAME" to the bundle folder, which replies at once.
-void Answer(Backend& backend, const Site& site, const HttpRequest& request, std::uint64_t arrival,
-            const Reply& reply);
+/// "/bundles/NAME" to the bundle folder, which replies at once; but a request beyond the bound of its
+/// address is answered at once with status 429 and the seconds after which it may come again.
+void Answer(Backend& backend, const Site& site, RateBound& requests, const HttpRequest& request,
+            std::uint64_t arrival, const Peer& peer, const Reply& reply);
+
+/// Whether the client on the other end of an open socket has hung up, or shut down its side, and can
+/// send no more.
+bool HasHungUp(int socket);
 
 /// The application key of a backend address, "/KEY/vVERSION/", or none for any other path.
 std::optional<std::string_view> AppKeyOf(std::string_view path);

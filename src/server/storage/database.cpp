@@ -178,14 +178,19 @@ void Database::Define(const char* name, int arity, Procedure procedure) {
                                      nullptr, nullptr, nullptr));
 }
 
-void Database::OnRollback(std::function<void()> undone) {
+void Database::OnRollback(std::function<void(bool withEnded)> undone) {
     undone_ = std::move(undone);
     sqlite3_rollback_hook(
         connection_.get(),
         [](void* self) {
-            if (const auto& undone = static_cast<Database*>(self)->undone_) undone();
+            const auto& db = *static_cast<Database*>(self);
+            if (db.undone_) db.undone_(db.nestedChanged_);
         },
         this);
+}
+
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(connection_.get()) == 0;
 }
 
 void Database::FitCache() {
@@ -222,25 +227,35 @@ void Database::Check(int status) const {
     throw std::runtime_error(sqlite3_errmsg(connection_.get()));
 }
 
-Transaction::Transaction(Database& db, Kind kind) : db_(db), kind_(kind) {
-    if (kind_ == Kind::kWrites)
+Transaction::Transaction(Database& db, Kind kind) : db_(db), kind_(kind), nested_(db.InTransaction()) {
+    if (nested_)
+        db_.Run("SAVEPOINT nested");
+    else if (kind_ == Kind::kWrites)
         db_.Run("BEGIN IMMEDIATE");
     else
         db_.Run("BEGIN");
+    if (!nested_) db_.nestedChanged_ = false;
     ++db_.transactions_;
     changesBefore_ = sqlite3_total_changes64(db_.connection_.get());
     if (kind_ == Kind::kWrites || db_.readsOnly_) return;
     try {
         db_.RunScript("PRAGMA query_only = ON");
     } catch (const std::runtime_error&) {
-        sqlite3_exec(db_.connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_.connection_.get(), nested_ ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK",
+                     nullptr, nullptr, nullptr);
         throw;
     }
 }
 
+// A failure may have undone the outer transaction already, and with it this one.
 Transaction::~Transaction() {
     sqlite3* connection = db_.connection_.get();
-    if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (nested_ && !committed_ && db_.InTransaction()) {
+        sqlite3_exec(connection, "ROLLBACK TO nested; RELEASE nested", nullptr, nullptr, nullptr);
+        if (db_.undone_) db_.undone_(false);
+    } else if (!nested_ && db_.InTransaction()) {
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     End();
 }
 
@@ -251,8 +266,14 @@ void Transaction::End() {
 
 // Only a transaction that changed something can have grown the file, so one that only read costs no more.
 void Transaction::Commit() {
-    db_.Run("COMMIT");
-    if (sqlite3_total_changes64(db_.connection_.get()) == changesBefore_) return;
+    if (nested_)
+        db_.Run("RELEASE nested");
+    else
+        db_.Run("COMMIT");
+    committed_ = true;
+    const bool changed = sqlite3_total_changes64(db_.connection_.get()) != changesBefore_;
+    if (nested_) db_.nestedChanged_ = db_.nestedChanged_ || changed;
+    if (nested_ || !changed) return;
     try {
         db_.FitCache();
     } catch (const std::runtime_error&) {

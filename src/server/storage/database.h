@@ -65,10 +65,13 @@ public:
 
     /// Lets this connection's statements call `name` with `arity` arguments, which gives NULL.
     void Define(const char* name, int arity, Procedure procedure);
-    /// Called whenever a transaction is undone; it must not use the database.
-    void OnRollback(std::function<void()> undone);
-    /// Counts the transactions begun on this connection, the one that is open included.
+    /// Called whenever a transaction is undone, `withEnded` when it also undoes changes of transactions
+    /// nested in it that had ended; it must not use the database.
+    void OnRollback(std::function<void(bool withEnded)> undone);
+    /// Counts the transactions begun on this connection, nested ones included, the one that is open too.
     std::uint64_t TransactionNumber() const { return transactions_; }
+    /// Whether a transaction is open, which a failure may have undone of itself.
+    bool InTransaction() const;
     /// Whether this connection only reads, as a Reader does.
     bool ReadsOnly() const { return readsOnly_; }
 
@@ -93,13 +96,17 @@ private:
     std::unique_ptr<sqlite3, Release> connection_;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
     std::map<std::string, std::unique_ptr<Procedure>> procedures_;
-    std::function<void()> undone_;
+    std::function<void(bool withEnded)> undone_;
     std::uint64_t transactions_ = 0;
+    /// Whether a nested transaction has committed a change into the open outer one.
+    bool nestedChanged_ = false;
     std::int64_t cachedPages_ = 0;
     bool readsOnly_ = false;
 };
 
-/// Undoes everything done during its life, unless committed.
+/// Undoes everything done during its life, unless committed. One begun while another is open is nested in
+/// it: committing it keeps its changes for the outer one to commit or undo, and undoing it leaves the
+/// outer one's own changes as they were.
 class Transaction {
 public:
     enum class Kind {
@@ -114,7 +121,7 @@ public:
     Transaction(const Transaction&) = delete;
     ~Transaction();
 
-    /// The changes are on the disk when this returns.
+    /// The changes are on the disk when this returns, unless it is nested.
     void Commit();
 
 private:
@@ -122,6 +129,8 @@ private:
 
     Database& db_;
     const Kind kind_;
+    const bool nested_;
+    bool committed_ = false;
     /// The connection's count of changes when the transaction began.
     std::int64_t changesBefore_ = 0;
 };

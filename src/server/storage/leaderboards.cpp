@@ -75,7 +75,7 @@ Leaderboards::Leaderboards(Database& db) : db_(db) {
     db_.Define("leaderboard_moved", 4, [this](std::span<const Database::Value> arguments) {
         Moved(Text(arguments[0]), Account(arguments[1]), Number(arguments[2]), Number(arguments[3]));
     });
-    db_.OnRollback([this] { Undone(); });
+    db_.OnRollback([this](bool withEnded) { withEnded ? Forget() : Undone(); });
     db_.Define("leaderboard_touched", 1,
                [this](std::span<const Database::Value> arguments) { Touched(Account(arguments[0])); });
     for (const Sql trigger : kTriggers) db_.Run(trigger);
@@ -193,6 +193,16 @@ void Leaderboards::Touched(Uid uid) {
         if (std::ranges::count(top.uids, uid) > 0 && std::ranges::count(top.stale, uid) == 0)
             top.stale.push_back(uid);
     }
+}
+
+// What a nested transaction changed may show in lists and bands that were kept after it ended, so undoing
+// it with the outer one lets all of them go. That is rare: it takes a failure of the disk or of the
+// server's own.
+void Leaderboards::Forget() {
+    tops_.clear();
+    bands_.clear();
+    keptValues_ = 0;
+    changedBands_.clear();
 }
 
 // The lists that a change dropped stay dropped, which costs only a reading.

@@ -29,7 +29,9 @@ struct KeptList {
 
 /// The best of each board, and the values of the bands that ranks have been counted in, kept from one
 /// request to the next. Triggers tell it of every change that could show in them, so it must be the
-/// only writer of its database.
+/// only writer of its database. A list read in a transaction after a change of its own is not kept, and a
+/// band that the change moved is let go when it is undone; what was read after an earlier transaction
+/// nested in the same outer one is kept, and let go should the outer one be undone.
 class Leaderboards {
 public:
     explicit Leaderboards(Database& db);
@@ -58,7 +60,10 @@ private:
     void Shift(std::string_view board, double value, bool enters);
     /// Something of the account that its row shows has changed.
     void Touched(Uid uid);
+    /// A transaction, nested or not, has been undone.
     void Undone();
+    /// Changes of nested transactions that had ended have been undone.
+    void Forget();
 
     Database& db_;
     std::map<std::string, KeptList, std::less<>> tops_;
