@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -132,23 +133,30 @@ void DamageTheRecord(const Installation& installation) {
     ASSERT_TRUE(settings.SetString(installation.RecordKey(), "{\"gameData\": {"));
 }
 
+std::vector<KeptCopy> KeptCopies() {
+    return {
+        {"AnOlderCopyOnTheDevice", [](Installation& at) { LeaveAnOlderCopy(at.setup, at.spare); },
+         "older than\nthe server's copy"},
+        {"ADeviceCopyThatWentOnApart", [](Installation& at) { LeaveCopiesApart(at.setup, at.spare); },
+         "holds games that\nthe server's copy lacks"},
+        {"AServerCopyThatLost", [](Installation& at) { LeaveAServerCopyThatLoses(at.setup, at.spare); },
+         "The server's copy holds games"},
+        {"AnotherStoresJournal", [](Installation& at) { LeaveAnotherStoresJournal(at.setup, at.spare); },
+         "another installation"},
+        {"AServerCopyThatLostWhenTheServerCameBackInTheRun", LeaveAServerCopyToLoseInTheRun,
+         "The server's copy holds games", true, GoOnUntilTheServerComesBack},
+    };
+}
+
+// Each kind of copy is a test of its own, since each plays several games and starts many times.
+class KeptCopyBox : public testing::TestWithParam<KeptCopy> {};
+
 // A start may end before the box that tells of a copy kept aside, or while it shows, when the copy is kept
 // and the record replaced or uploaded already, as when the player quits at a server out of reach or the
 // game is killed: the box stays owed until it has been answered. A box owed from an earlier start tells
 // nothing of this one, whose own box shows too.
-TEST(Game, ABoxAboutACopyKeptAsideIsOwedUntilItIsAnswered) {
-    const KeptCopy copies[] = {
-        {"an older copy on the device", [](Installation& at) { LeaveAnOlderCopy(at.setup, at.spare); },
-         "older than\nthe server's copy"},
-        {"a device copy that went on apart", [](Installation& at) { LeaveCopiesApart(at.setup, at.spare); },
-         "holds games that\nthe server's copy lacks"},
-        {"a server copy that lost", [](Installation& at) { LeaveAServerCopyThatLoses(at.setup, at.spare); },
-         "The server's copy holds games"},
-        {"another store's journal", [](Installation& at) { LeaveAnotherStoresJournal(at.setup, at.spare); },
-         "another installation"},
-        {"a server copy that lost when the server came back in the run", LeaveAServerCopyToLoseInTheRun,
-         "The server's copy holds games", true, GoOnUntilTheServerComesBack},
-    };
+TEST_P(KeptCopyBox, IsOwedUntilItIsAnswered) {
+    const KeptCopy& copy = GetParam();
     const struct {
         const char* name;
         std::function<void(const KeptCopy&, Installation&)> end;
@@ -159,38 +167,39 @@ TEST(Game, ABoxAboutACopyKeptAsideIsOwedUntilItIsAnswered) {
     } ends[] = {
         {"ended before its box",
          [](const KeptCopy&, Installation& at) { const drive::Player ended(at.setup); }, nullptr, true},
-        {"quit at the box", [](const KeptCopy& copy, Installation& at) { copy.showBox(at); }},
+        {"quit at the box", [](const KeptCopy& shown, Installation& at) { shown.showBox(at); }},
         {"killed at the box", KillAtTheBox},
         {"killed at the box, and the record damaged then",
-         [](const KeptCopy& copy, Installation& at) {
-             KillAtTheBox(copy, at);
+         [](const KeptCopy& shown, Installation& at) {
+             KillAtTheBox(shown, at);
              DamageTheRecord(at);
          },
          "it was brought back from the server"},
     };
-    for (const KeptCopy& copy : copies) {
-        for (const auto& end : ends) {
-            // A run that ends before the server comes back has kept nothing aside.
-            if (end.beforeTheBox && copy.showBox != StartAtTheBox) continue;
-            SCOPED_TRACE(std::string(copy.name) + ", " + end.name);
-            Installation installation(copy.shared);
-            copy.leave(installation);
-            end.end(copy, installation);
-            installation.ServerBack();
-            for (int start = 0; start < 2; ++start) {
-                drive::Player player(installation.setup);
-                const std::vector<std::string> told = StartToMenu(player);
-                if (start > 0) {
-                    EXPECT_THAT(told, IsEmpty());
-                } else if (end.alsoTold) {
-                    EXPECT_THAT(told, ElementsAre(HasSubstr(copy.told), HasSubstr(end.alsoTold)));
-                } else {
-                    EXPECT_THAT(told, ElementsAre(HasSubstr(copy.told)));
-                }
+    for (const auto& end : ends) {
+        // A run that ends before the server comes back has kept nothing aside.
+        if (end.beforeTheBox && copy.showBox != StartAtTheBox) continue;
+        SCOPED_TRACE(end.name);
+        Installation installation(copy.shared);
+        copy.leave(installation);
+        end.end(copy, installation);
+        installation.ServerBack();
+        for (int start = 0; start < 2; ++start) {
+            drive::Player player(installation.setup);
+            const std::vector<std::string> told = StartToMenu(player);
+            if (start > 0) {
+                EXPECT_THAT(told, IsEmpty());
+            } else if (end.alsoTold) {
+                EXPECT_THAT(told, ElementsAre(HasSubstr(copy.told), HasSubstr(end.alsoTold)));
+            } else {
+                EXPECT_THAT(told, ElementsAre(HasSubstr(copy.told)));
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Game, KeptCopyBox, testing::ValuesIn(KeptCopies()),
+                         [](const testing::TestParamInfo<KeptCopy>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace app
