@@ -198,12 +198,16 @@ void Backend::Submit(std::string_view body, std::uint64_t arrival, const Sender&
             });
         return;
     }
-    const auto carry = [this, checked = std::move(checked), answered](Session& session) mutable -> Settle {
-        return [answered, text = Carry(session, checked)](bool kept) mutable {
-            answered(Text(kept ? std::move(text) : Refused(error::kMaintaining)));
+    // The two ways out of the group share one reply, so that the hold on its connection goes with the answer
+    // whichever is taken, and no copy keeps it on the writer's thread, which lets the group go after the
+    // answers, when the server may have stopped.
+    const auto reply = std::make_shared<const Answered>(answered);
+    const auto carry = [this, checked = std::move(checked), reply](Session& session) mutable -> Settle {
+        return [reply, text = Carry(session, checked)](bool kept) mutable {
+            (*reply)(Text(kept ? std::move(text) : Refused(error::kMaintaining)));
         };
     };
-    writer_->Give(sender.address, {sender.gone, carry, [answered] { answered(NotBegun()); }});
+    writer_->Give(sender.address, {sender.gone, carry, [reply] { (*reply)(NotBegun()); }});
 } catch (const Refusal& refusal) {
     answered(Text(Refused(refusal.errorText)));
 } catch (const std::exception& trouble) {

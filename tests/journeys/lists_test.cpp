@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -6,9 +9,11 @@
 #include <glm/common.hpp>
 #include <gtest/gtest.h>
 
+#include "drive/sight.h"
 #include "drive/tour.h"
 #include "engine/engine.h"
 #include "engine/graphics/renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/mask.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -37,7 +42,7 @@ std::vector<engine::Object*> ListedCards(engine::Engine& engine) {
     return cards;
 }
 
-/// Where a card's pictures and words lie, as far as it shows them itself, whatever the list does to it.
+/// Where a card's pictures and words lie, whether they show or not.
 void AddDrawnBounds(const engine::Object& object, std::optional<engine::Rect>& bounds) {
     if (!object.ActiveSelf()) return;
     if (const auto* renderer = object.Get<engine::Renderer>()) {
@@ -46,9 +51,7 @@ void AddDrawnBounds(const engine::Object& object, std::optional<engine::Rect>& b
                                                 glm::max(bounds->Max(), own.Max()))
                         : own;
     }
-    for (const engine::Object* child : object.Children()) {
-        if (child->Alpha() > 0 || game::IsWord(*child)) AddDrawnBounds(*child, bounds);
-    }
+    for (const engine::Object* child : object.Children()) AddDrawnBounds(*child, bounds);
 }
 
 bool Contains(const engine::Rect& outer, const engine::Rect& inner) {
@@ -67,6 +70,12 @@ std::vector<std::string> EdgeFaults(engine::Engine& engine) {
         if (card->WorldAlpha() < 1 - kUnseen)
             faults.push_back(fmt::format("{} is see-through ({:.2f})", card->Path(), card->WorldAlpha()));
         const bool whole = Contains(area, *bounds);
+        bool pictured = false;
+        card->ForEach([&](engine::Object& picture) {
+            pictured = pictured || (picture.Get<engine::Renderer>() && !game::IsWord(picture) &&
+                                    picture.ActiveInHierarchy() && picture.WorldAlpha() > 1 - kUnseen);
+        });
+        if (!pictured) faults.push_back(fmt::format("{} is in sight but shows nothing", card->Path()));
         card->ForEach([&](engine::Object& word) {
             if (!game::IsWord(word) || !word.ActiveInHierarchy() || word.Parent() == nullptr) return;
             const float shown = word.WorldAlpha();
@@ -100,6 +109,86 @@ INSTANTIATE_TEST_SUITE_P(Screens, Lists,
                          testing::Values(engine::Size{1136, 640}, engine::Size{1024, 768},
                                          engine::Size{2560, 1080}),
                          NameBySize());
+
+/// The rows of a list whose words all show.
+int RowsShown(engine::Engine& engine) {
+    int shown = 0;
+    for (engine::Object* row : ListedCards(engine)) {
+        int words = 0;
+        int hidden = 0;
+        row->ForEach([&](engine::Object& word) {
+            if (!game::IsWord(word) || !word.ActiveInHierarchy()) return;
+            ++words;
+            if (word.WorldAlpha() < 1 - kUnseen) ++hidden;
+        });
+        if (words > 0 && hidden == 0) ++shown;
+    }
+    return shown;
+}
+
+/// The share of the screen's height below all that the object at `path` draws.
+float EmptyBelow(engine::Engine& engine, std::string_view path) {
+    const engine::Rect view = engine.GetCamera().View();
+    float lowest = view.Max().y;
+    FindActive(engine, path).at(0)->ForEach([&](engine::Object& object) {
+        const auto* renderer = object.Get<engine::Renderer>();
+        if (renderer && object.ActiveInHierarchy() && object.WorldAlpha() > 0)
+            lowest = std::min(lowest, renderer->WorldBounds().Intersect(engine::VisibleArea(object)).y);
+    });
+    return (lowest - view.y) / view.height;
+}
+
+/// A screen of the tour and the path of the part of its page that it draws lowest.
+struct TourPage {
+    std::string_view screen;
+    std::string_view root;
+};
+
+constexpr TourPage kListPages[] = {
+    {"history", "History"}, {"rankings_coins", "Leaderboards"}, {"friends", "Friends"}};
+constexpr TourPage kCardPages[] = {{"store", "Purchase"}, {"quests", "Quests"}, {"rooms", "Level/Anchor"}};
+
+struct Fill {
+    int rows = 0;
+    float emptyBelow = 0;
+};
+
+/// How each of those screens of the tour fills a screen of `size`, in English.
+std::map<std::string, Fill, std::less<>> FillOf(engine::Size size) {
+    std::map<std::string, Fill, std::less<>> fills;
+    const Tour::Look look = [&](Player& player, std::string_view screen) {
+        if (player.Hub().IsChinese()) return;
+        for (const auto& pages : {std::span(kListPages), std::span(kCardPages)}) {
+            for (const TourPage& page : pages) {
+                if (screen == page.screen)
+                    fills[std::string(screen)] = {RowsShown(player.Engine()),
+                                                  EmptyBelow(player.Engine(), page.root)};
+            }
+        }
+    };
+    RunTour({.size = size}, look);
+    return fills;
+}
+
+// A screen taller than 16:9 shows more rows, and leaves no wide band empty below its lists.
+TEST(TallScreens, ListsGrowIntoTheHeight) {
+    const auto wide = FillOf({1136, 640});
+    for (const engine::Size size : {engine::Size{1024, 768}, engine::Size{1280, 1024}}) {
+        const auto tall = FillOf(size);
+        for (const TourPage& page : kListPages) {
+            ASSERT_TRUE(tall.contains(page.screen) && wide.contains(page.screen)) << page.screen;
+            EXPECT_GE(tall.find(page.screen)->second.rows, wide.find(page.screen)->second.rows + 3)
+                << page.screen << " at " << SizeName(size);
+        }
+        for (const auto& pages : {std::span(kListPages), std::span(kCardPages)}) {
+            for (const TourPage& page : pages) {
+                ASSERT_TRUE(tall.contains(page.screen)) << page.screen;
+                EXPECT_LT(tall.find(page.screen)->second.emptyBelow, 0.16F)
+                    << page.screen << " at " << SizeName(size);
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace drive

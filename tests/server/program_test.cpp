@@ -127,10 +127,19 @@ TEST(Program, TakesItsBounds) {
     Program program(folder);
     Crowd idle(program.Port(), 1);
     std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(program.Call("", "system_ping").is_null());
+    // One kept connection, since a new one for each call could find the one before still being answered, and
+    // be refused with 503 as the address's second.
+    httplib::Client client("127.0.0.1", program.Port());
+    client.set_keep_alive(true);
+    const auto status = [&client](const char* action) {
+        const auto response =
+            client.Post("/pomquill_tw/v7/", RequestBody("", action), protocol::kFormContentType);
+        return response ? response->status : 0;
+    };
+    EXPECT_EQ(status("system_ping"), 200);
     EXPECT_EQ(idle.Closed(1s, 1), 1);
-    EXPECT_FALSE(program.Call("", "user_register").is_null());
-    EXPECT_TRUE(program.Call("", "user_register").is_null()) << "a second registration in a minute";
+    EXPECT_EQ(status("user_register"), 200);
+    EXPECT_EQ(status("user_register"), 429) << "a second registration in a minute";
 }
 
 // POMQUILL_SERVER_KILLS sets how often the server is killed.

@@ -21,6 +21,7 @@ void StartGame(GameManager& hub) {
     engine::ComponentTypes& types = hub.GetEngine().GetComponentTypes();
     types.Register<actions::ActionTask>("ActionTask");
     types.Register<FitToScreen>("FitToScreen");
+    types.Register<GrowIntoHeight>("GrowIntoHeight");
     types.Register<Loading>("Loading");
     types.Register<LocalizedSprite>("LocalizedSprite", hub);
     types.Register<LocalizedText>("LocalizedText", hub);
@@ -33,9 +34,10 @@ void StartGame(GameManager& hub) {
     RegisterLobbyComponents(types, hub);
     RegisterTableComponents(types, hub);
 
-    // The screens wake to a hub that is ready, and to roots that are already fitted.
+    // The screens wake to a hub that is ready, and to roots that are already fitted and grown.
     types.SetOrder("SceneControl", -2);
     types.SetOrder("FitToScreen", -1);
+    types.SetOrder("GrowIntoHeight", -1);
 
     hub.GetEngine().GetScenes().Load(0);
 }

@@ -23,4 +23,18 @@ private:
     bool reanchor_ = false;
 };
 
+/// Lets its object use the height of a screen taller than 16:9, which a fitted page leaves empty above and
+/// below it: it rises by `rise` times that height (negative to sink) and grows by `stretch` times it, its
+/// sprite, mask and collider alike, about its middle.
+class GrowIntoHeight final : public engine::Component {
+public:
+    void Declare(engine::Fields& fields) override;
+
+private:
+    void Awake() override;
+
+    float rise_ = 0;
+    float stretch_ = 0;
+};
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/mask.h"
 #include "engine/scene/world.h"
@@ -99,6 +100,7 @@ engine::Object& MakeCard(engine::Object& anchor, engine::Vec2 at) {
     title.Add<engine::TextMesh>().SetText("Wider than half");
     world.Create("Outline", &title).Add<engine::TextMesh>().SetText("Wider than half");
     engine::Object& button = world.Create("Button", &card);
+    button.Add<engine::SpriteRenderer>();
     button.SetLocalPosition({0, -1, 0});
     world.Create("Price", &button).Add<engine::TextMesh>().SetText("9");
     return card;

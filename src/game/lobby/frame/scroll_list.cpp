@@ -40,11 +40,11 @@ void CollectWords(engine::Object& object, std::vector<engine::Object*>& words) {
     }
 }
 
-/// What shows and hides with a word: the object that holds it, such as a button, a box or a ribbon, unless
-/// that is the card itself.
+/// What shows and hides with a word: the picture that holds it, such as a button, a box or a ribbon, unless
+/// that is the card itself; a group without a picture of its own may hold the whole card.
 engine::Object& HolderOf(engine::Object& word, const engine::Object& card) {
     engine::Object* holder = word.Parent();
-    return holder == &card ? word : *holder;
+    return holder == &card || holder->Get<engine::Renderer>() == nullptr ? word : *holder;
 }
 
 /// How far the shown words among `words` lie inside the edges of what can be seen, along `axis`; negative
