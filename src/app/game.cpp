@@ -51,7 +51,8 @@ Game::Game(const engine::EngineSetup& setup, const Configuration& configuration)
     config.settingsLost = host_.FoundIdentityAgain() || accountTakenUp;
     config.identityLost = host_.IdentityLost() && !accountTakenUp;
     config.serverSetAside = backend_.SetAsideFile().has_value();
-    config.storeOfAnother = settings.GetBool(game::kStoreOfAnotherUntoldKey);
+    config.storeOfAnother = storeOfAnother;
+    config.storeOfAnotherUntold = settings.GetBool(game::kStoreOfAnotherUntoldKey);
     hub_ = std::make_unique<game::GameManager>(engine_, std::move(config));
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "drive/monkey/bad_line.h"
 #include "lobby_journey.h"
 #include "vintrel/vintrel.h"
@@ -169,8 +171,10 @@ TEST_F(ChestJourney, AnOpeningWhoseAnswerWasLostIsPaidOnceWhenTheServersCopyIsTa
     player.WaitFor(CurrentScene::Menu);
     player.Hub().Backend().AddAppendData("saveCount", {{"saves", 0}});
     ASSERT_EQ(player.Hub().Backend().SaveCount(), 0);
+    const std::filesystem::path keptCopy = player.Engine().GetFolders().data / "record-copy.json";
+    ASSERT_FALSE(std::filesystem::exists(keptCopy));
     EXPECT_EQ(AfterRestart().Currency, 43'000);
-    EXPECT_TRUE(player.Hub().olderGameKept) << "the server's copy was not taken";
+    EXPECT_TRUE(std::filesystem::exists(keptCopy)) << "the server's copy was not taken";
     EXPECT_EQ(AfterRestart().Currency, 43'000);
 }
 

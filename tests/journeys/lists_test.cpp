@@ -7,13 +7,14 @@
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "drive/sight.h"
 #include "drive/tour.h"
 #include "engine/engine.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/collider.h"
 #include "engine/scene/mask.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -148,9 +149,29 @@ constexpr TourPage kListPages[] = {
     {"history", "History"}, {"rankings_coins", "Leaderboards"}, {"friends", "Friends"}};
 constexpr TourPage kCardPages[] = {{"store", "Purchase"}, {"quests", "Quests"}, {"rooms", "Level/Anchor"}};
 
+/// The buttons below `path` that stand for a whole card, the panel of their own or of their parent, and
+/// whose collider leaves part of its height, or more than a little below it, where a tap misses the card.
+std::vector<std::string> CardsTappedInPart(engine::Engine& engine, std::string_view path) {
+    constexpr float kSlack = 0.3F;
+    std::vector<std::string> missed;
+    FindActive(engine, path).at(0)->ForEach([&](engine::Object& button) {
+        const auto* collider = button.Get<engine::BoxCollider>();
+        if (collider == nullptr || !button.Name().starts_with("btn_") || !button.ActiveInHierarchy()) return;
+        const engine::Object* panel = button.Find("Panel");
+        if (panel == nullptr && button.Parent() != nullptr) panel = button.Parent()->Find("Panel");
+        if (panel == nullptr) return;
+        const engine::Rect card = panel->Get<engine::Renderer>()->WorldBounds();
+        const engine::Rect taps = collider->WorldBounds();
+        if (taps.y > card.y + kSlack || taps.Max().y < card.Max().y - kSlack || taps.y < card.y - kSlack)
+            missed.push_back(button.Path());
+    });
+    return missed;
+}
+
 struct Fill {
     int rows = 0;
     float emptyBelow = 0;
+    std::vector<std::string> tappedInPart;
 };
 
 /// How each of those screens of the tour fills a screen of `size`, in English.
@@ -162,7 +183,8 @@ std::map<std::string, Fill, std::less<>> FillOf(engine::Size size) {
             for (const TourPage& page : pages) {
                 if (screen == page.screen)
                     fills[std::string(screen)] = {RowsShown(player.Engine()),
-                                                  EmptyBelow(player.Engine(), page.root)};
+                                                  EmptyBelow(player.Engine(), page.root),
+                                                  CardsTappedInPart(player.Engine(), page.root)};
             }
         }
     };
@@ -170,7 +192,8 @@ std::map<std::string, Fill, std::less<>> FillOf(engine::Size size) {
     return fills;
 }
 
-// A screen taller than 16:9 shows more rows, and leaves no wide band empty below its lists.
+// A screen taller than 16:9 shows more rows, leaves no wide band empty below its lists, and a card that grows
+// is still tapped wherever it is tapped.
 TEST(TallScreens, ListsGrowIntoTheHeight) {
     const auto wide = FillOf({1136, 640});
     for (const engine::Size size : {engine::Size{1024, 768}, engine::Size{1280, 1024}}) {
@@ -178,6 +201,10 @@ TEST(TallScreens, ListsGrowIntoTheHeight) {
         for (const TourPage& page : kListPages) {
             ASSERT_TRUE(tall.contains(page.screen) && wide.contains(page.screen)) << page.screen;
             EXPECT_GE(tall.find(page.screen)->second.rows, wide.find(page.screen)->second.rows + 3)
+                << page.screen << " at " << SizeName(size);
+        }
+        for (const TourPage& page : kCardPages) {
+            EXPECT_THAT(tall.find(page.screen)->second.tappedInPart, testing::IsEmpty())
                 << page.screen << " at " << SizeName(size);
         }
         for (const auto& pages : {std::span(kListPages), std::span(kCardPages)}) {

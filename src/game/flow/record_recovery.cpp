@@ -143,7 +143,6 @@ void WeighCopies(GameManager& hub, const vintrel::FileData& server) {
                 settings.SetString(backend.BackendKey(kDeviceCopyUntoldKey), box);
                 backend.TakeGame(server);
             });
-            hub.olderGameKept = true;
             break;
         }
         case vintrel::NewerCopy::Device:
@@ -175,27 +174,18 @@ void AskServerGame(GameManager& hub) {
         [readAgain](vintrel::ErrorCode) { readAgain(); });
 }
 
-/// Shows every box about a record or a copy kept aside that is owed, this start's or an earlier one's,
-/// and says whether there was any.
-bool TellOfKeptCopies(GameManager& hub) {
+/// Shows every box about a record or a copy kept aside that is owed, this start's or an earlier one's.
+void TellOfKeptCopies(GameManager& hub) {
     engine::Settings& settings = hub.GetEngine().GetSettings();
-    bool told = false;
-    if (hub.Config().storeOfAnother) {
+    if (hub.Config().storeOfAnotherUntold)
         TellUntilAnswered(hub, kStoreOfAnotherUntoldKey, "TEXT_ERROR_SAVEFOREIGN");
-        told = true;
-    }
     const std::string deviceKey = hub.Backend().BackendKey(kDeviceCopyUntoldKey);
     const std::string deviceBox = settings.GetString(deviceKey);
-    if (const auto* box = std::ranges::find(kDeviceCopyBoxes, deviceBox); box != kDeviceCopyBoxes.end()) {
+    if (const auto* box = std::ranges::find(kDeviceCopyBoxes, deviceBox); box != kDeviceCopyBoxes.end())
         TellUntilAnswered(hub, deviceKey, *box);
-        told = true;
-    }
     if (const std::string serverKey = hub.Backend().BackendKey(kServerCopyUntoldKey);
-        settings.GetBool(serverKey)) {
+        settings.GetBool(serverKey))
         TellUntilAnswered(hub, serverKey, "TEXT_ERROR_SAVEDIVERGED");
-        told = true;
-    }
-    return told;
 }
 
 }  // namespace
@@ -243,8 +233,12 @@ void TellOfDamage(GameManager& hub, bool hasGame) {
     const bool keptAside =
         hub.gameKeptAside || hub.Backend().RecordSetAside() || hub.GetEngine().GetSettings().SetAsideFile();
     const bool lost = found.settingsLost || found.identityLost;
-    if (TellOfKeptCopies(hub)) {
-        // Each of those boxes tells, too, what the start made good.
+    // A box owed from an earlier start tells nothing of what this one made good, so it hides no box of
+    // this one's; only the box of another installation's record, set aside by this start, tells that the
+    // player's game was brought back in its place, and the store's ids found again.
+    TellOfKeptCopies(hub);
+    if (found.storeOfAnother) {
+        // Told above.
     } else if (hasGame && (keptAside || lost || hub.gameFromServer))
         hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVERESTORED"));
     else if (keptAside)

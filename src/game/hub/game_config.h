@@ -29,8 +29,10 @@ struct GameConfig {
     bool identityLost = false;
     /// The embedded server's damaged database was set aside, and a new one begun.
     bool serverSetAside = false;
-    /// The settings store held another installation's record, which was set aside for this one's.
+    /// The settings store held another installation's record, which this start set aside for this one's.
     bool storeOfAnother = false;
+    /// The box that tells of another installation's record set aside is owed, by this start or an earlier.
+    bool storeOfAnotherUntold = false;
 };
 
 /// The settings key that marks another installation's record set aside and not yet told of, so that a

@@ -151,8 +151,6 @@ public:
     /// The boot has weighed the device's copy of the game against the server's, or found none there to
     /// weigh. Until then nothing is uploaded, lest an older copy take the place of a newer one.
     bool copiesWeighed = false;
-    /// The server's copy was newer, and the device's is kept aside.
-    bool olderGameKept = false;
     /// The device's copy was newer, as after an upload that failed, so it goes to the server at once.
     bool deviceGameNewer = false;
     /// Heard only within the run, the server's copy was the newer, or could not be kept aside: the run

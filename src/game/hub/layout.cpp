@@ -40,6 +40,7 @@ void SceneResolution(engine::Object& root, bool changePosition) {
 void GrowIntoHeight::Declare(engine::Fields& fields) {
     fields.Add("rise", rise_);
     fields.Add("stretch", stretch_);
+    fields.Add("cover", cover_);
 }
 
 void GrowIntoHeight::Awake() {
@@ -55,7 +56,14 @@ void GrowIntoHeight::Awake() {
     if (auto* sprite = object.Get<engine::SpriteRenderer>())
         sprite->SetSize(sprite->GetSize() + engine::Vec2(0, growth));
     if (auto* mask = object.Get<engine::Mask>()) mask->size.y += growth;
-    if (auto* collider = object.Get<engine::BoxCollider>()) collider->size.y += growth;
+    auto* collider = object.Get<engine::BoxCollider>();
+    if (collider == nullptr) return;
+    collider->size.y += growth;
+    if (cover_ != 0) {
+        // The card stays where it was while the button moves on it.
+        collider->size.y += cover_ * extra / object.LocalScale().y;
+        collider->center.y -= rise_ * extra / object.LocalScale().y;
+    }
 }
 
 }  // namespace game

@@ -25,7 +25,8 @@ private:
 
 /// Lets its object use the height of a screen taller than 16:9, which a fitted page leaves empty above and
 /// below it: it rises by `rise` times that height (negative to sink) and grows by `stretch` times it, its
-/// sprite, mask and collider alike, about its middle.
+/// sprite, mask and collider alike, about its middle. A button that stands for a whole card that grows by
+/// `cover` times it keeps its collider over the card, wherever the button itself goes.
 class GrowIntoHeight final : public engine::Component {
 public:
     void Declare(engine::Fields& fields) override;
@@ -35,6 +36,7 @@ private:
 
     float rise_ = 0;
     float stretch_ = 0;
+    float cover_ = 0;
 };
 
 }  // namespace game
