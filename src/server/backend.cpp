@@ -99,6 +99,8 @@ struct Backend::Checked {
     json fields;
     int version = 0;
     std::uint64_t arrival = 0;
+    /// An upload's record, made ready on the caller's thread; empty when it could not be.
+    std::string storedRecord;
 };
 
 std::vector<std::unique_ptr<Backend::Session>> Backend::OpenReaders(const Options& options) {
@@ -124,6 +126,18 @@ Backend::Answer Text(std::string text) {
 
 Backend::Answer NotBegun() {
     return {.kind = Backend::Answer::Kind::kNotBegun};
+}
+
+/// The record of an upload as it is stored, or "" for one that the writer is to refuse, since a missing
+/// account is refused before a faulty record.
+std::string PreparedRecord(const json& fields) {
+    const auto data = fields.find("data");
+    if (data == fields.end() || !data->is_string()) return "";
+    try {
+        return StoredRecordOf(data->get_ref<const std::string&>());
+    } catch (const Refusal&) {
+        return "";
+    }
 }
 
 }  // namespace
@@ -175,6 +189,8 @@ void Backend::Submit(std::string_view body, std::uint64_t arrival, const Sender&
         if (const auto wait = registrations_.Take(sender.address))
             return answered(Answer{.kind = Answer::Kind::kTooMany, .retryAfter = *wait});
     }
+    if (checked.action->name == protocol::action::kUserUpdate)
+        checked.storedRecord = PreparedRecord(checked.fields);
     if (checked.action->ReadsOnly(checked.fields) && readers_) {
         readers_->Give(
             [this, checked = std::move(checked), answered, gone = sender.gone](Session& session) mutable {
@@ -203,8 +219,9 @@ void Backend::Submit(std::string_view body, std::uint64_t arrival, const Sender&
 // the writer, its transaction is nested in its group's.
 std::string Backend::Carry(Session& session, Checked& checked) try {
     const auto now = std::chrono::floor<std::chrono::seconds>(options_.clock());
-    const Request request{*session.db, session.leaderboards.get(), options_,       checked.fields,
-                          now,         session.random(),           checked.version};
+    Request request{*session.db, session.leaderboards.get(), options_,       checked.fields,
+                    now,         session.random(),           checked.version};
+    request.storedRecord = checked.storedRecord;
     return Envelope(true, Perform(*checked.action, request, checked.form["token"], checked.arrival));
 } catch (const Refusal& refusal) {
     return Refused(refusal.errorText);

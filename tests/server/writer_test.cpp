@@ -1,9 +1,12 @@
+#include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "backend_fixture.h"
 #include "server/storage/database.h"
@@ -96,7 +99,9 @@ class WriterTest : public testing::Test {
 protected:
     WriterTest() {
         options_.clock = [this] { return gate_.Pass(); };
-        options_.reportTrouble = [](const std::string& trouble) { ADD_FAILURE() << trouble; };
+        options_.reportTrouble = [this](const std::string& trouble) {
+            if (!troubleExpected) ADD_FAILURE() << trouble;
+        };
         backend.emplace(options_);
     }
 
@@ -126,6 +131,7 @@ protected:
 
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.path / "backend.db";
+    std::atomic<bool> troubleExpected = false;
 
 private:
     Gate gate_;
@@ -219,6 +225,45 @@ TEST_F(WriterTest, AnUploadOvertakenWithinItsGroupIsNotStored) {
 
     for (const auto& [who, answer] : answers.Await(3)) EXPECT_EQ(Outcome(answer.text), "ok") << who;
     EXPECT_EQ(StoredRecord(ann), R"({"number":2})");
+}
+
+/// While it lives, no file of the process may grow beyond the size that the named one has now, so that a
+/// write that would grow it fails as on a full disk.
+class FilesCannotGrow {
+public:
+    explicit FilesCannotGrow(const std::filesystem::path& file) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit now{static_cast<rlim_t>(std::filesystem::file_size(file)), before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &now);
+    }
+    ~FilesCannotGrow() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    FilesCannotGrow(const FilesCannotGrow&) = delete;
+    FilesCannotGrow& operator=(const FilesCannotGrow&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+// The commit writes the group's changes to the log, which may not grow.
+TEST_F(WriterTest, AGroupWhoseCommitFailsAnswersNoWriteAsASuccess) {
+    const Player ann = Register();
+    EXPECT_EQ(Outcome(backend->Handle(Upload(ann, 1))), "ok");
+    HoldTheWriter();
+    Give("ann", Upload(ann, 2));
+    Give("stranger", RequestBody("", "user_register"));
+    troubleExpected = true;
+    {
+        const FilesCannotGrow full(file.string() + "-wal");
+        LetTheWriterGo();
+        for (const auto& [who, answer] : answers.Await(3)) EXPECT_EQ(Outcome(answer.text), "common_5") << who;
+    }
+    troubleExpected = false;
+    EXPECT_EQ(StoredRecord(ann), R"({"number":1})");
+    EXPECT_EQ(Register().id, "2");
 }
 
 TEST_F(WriterTest, BeginsNoRequestWhoseClientHasGone) {

@@ -45,6 +45,9 @@ struct Request {
     Uid uid = 0;
     /// The token that the request came with, which is a secret.
     std::string_view token;
+    /// An upload's record as it is stored, made before the writer's turn so that the writer need not read
+    /// and write its JSON; empty when it is yet to be made.
+    std::string_view storedRecord;
 
     /// The field when it is a text, otherwise "".
     std::string Text(std::string_view key) const;
@@ -73,6 +76,10 @@ struct Action {
 
     bool ReadsOnly(const nlohmann::json& fields) const;
 };
+
+/// The record of an upload's "data" as it is stored, the secrets that a game keeps in it blanked. Refuses
+/// one that is not a JSON object.
+std::string StoredRecordOf(std::string_view data);
 
 /// The account number that a public id stands for, or 0, which is nobody's.
 Uid ParseUid(std::string_view publicId);

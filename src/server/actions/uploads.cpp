@@ -49,12 +49,10 @@ std::optional<double> Count(const Request& request, const char* key) {
 }
 
 void StoreRecord(Request& request) {
-    json record = protocol::ParseJson(request.Text("data"));
-    Require(record.is_object(), error::kBadRequest);
-    for (const char* secret : {"gameToken", "gameID", "game_token", "game_id"})
-        if (record.contains(secret)) record[secret] = "";
-    request.db.Run("INSERT OR REPLACE INTO records VALUES (?, ?)",
-                   {request.uid, protocol::WriteJson(record)});
+    const std::string made = request.storedRecord.empty() ? StoredRecordOf(request.Text("data")) : "";
+    request.db.Run(
+        "INSERT OR REPLACE INTO records VALUES (?, ?)",
+        {request.uid, request.storedRecord.empty() ? std::string_view(made) : request.storedRecord});
 }
 
 /// A value that is left out stays as it was, and the first upload enters every board.
@@ -110,6 +108,14 @@ constexpr Action kUploadActions[] = {
 };
 
 }  // namespace
+
+std::string StoredRecordOf(std::string_view data) {
+    json record = protocol::ParseJson(data);
+    Require(record.is_object(), error::kBadRequest);
+    for (const char* secret : {"gameToken", "gameID", "game_token", "game_id"})
+        if (record.contains(secret)) record[secret] = "";
+    return protocol::WriteJson(record);
+}
 
 std::span<const Action> UploadActions() {
     return kUploadActions;
