@@ -32,10 +32,11 @@ TEST(Connection, AnAnswerLeavesNothingOfTheConnectionToTheThreadThatGaveIt) {
             answering = std::thread([&] { kept(TextAnswer(http::status::ok, 11)); });
         },
         [](const std::string& trouble) { ADD_FAILURE() << trouble; });
+    Later later(context.get_executor());
     tcp::acceptor acceptor(context, {boost::asio::ip::make_address("127.0.0.1"), 0});
     std::optional<strangers::Crowd> client;
     client.emplace(acceptor.local_endpoint().port(), 1);
-    std::make_shared<Connection>(acceptor.accept(context.get_executor()), "127.0.0.1", venue)->Start();
+    std::make_shared<Connection>(acceptor.accept(context.get_executor()), "127.0.0.1", venue, later)->Start();
     acceptor.close();
 
     client->Send("GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
@@ -66,17 +67,18 @@ TEST(Connection, OneThatWasGivenUpHandsNoRequestOn) {
             });
         },
         [](const std::string& trouble) { ADD_FAILURE() << trouble; });
+    Later later(context.get_executor());
     tcp::acceptor acceptor(context, {boost::asio::ip::make_address("127.0.0.1"), 0});
     const int port = acceptor.local_endpoint().port();
     strangers::Crowd first(port, 1);
-    std::make_shared<Connection>(acceptor.accept(context.get_executor()), "127.0.0.1", venue)->Start();
+    std::make_shared<Connection>(acceptor.accept(context.get_executor()), "127.0.0.1", venue, later)->Start();
     // Until the first waits for its request.
     while (context.poll() > 0) {
     }
     first.Send("GET / HTTP/1.1\r\n\r\n");
     std::this_thread::sleep_for(50ms);
     strangers::Crowd newcomer(port, 1);
-    std::make_shared<Connection>(acceptor.accept(context.get_executor()), "127.0.0.1", venue)->Start();
+    std::make_shared<Connection>(acceptor.accept(context.get_executor()), "127.0.0.1", venue, later)->Start();
     acceptor.close();
     std::future<void> served = std::async(std::launch::async, [&] { context.run(); });
 
