@@ -112,16 +112,23 @@ std::vector<std::string> CutTexts(engine::Engine& engine) {
     return cut;
 }
 
-// The tour's screens, in both languages: a card that a list's edge cuts through shows no half words.
-TEST_P(Captions, NoEdgeCutsAWord) {
+INSTANTIATE_TEST_SUITE_P(Screens, Captions, ScreenSizes(), NameBySize());
+
+class EdgesOfCaptions : public testing::TestWithParam<SizeAndWalk> {};
+
+// Each walk of the tour, in both languages: a card that a list's edge cuts through shows no half words.
+TEST_P(EdgesOfCaptions, NoEdgeCutsAWord) {
+    const auto& [size, walk] = GetParam();
     const Tour::Look look = [&](Player& player, std::string_view screen) {
         for (const std::string& text : CutTexts(player.Engine()))
             ADD_FAILURE() << screen << " in " << player.Hub().language_Type << ": " << text;
     };
-    RunTour({.size = GetParam()}, look);
+    RunTour({.size = size}, look, walk);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Captions, ScreenSizes(), NameBySize());
+INSTANTIATE_TEST_SUITE_P(Screens, EdgesOfCaptions,
+                         testing::Combine(ScreenSizes(), testing::ValuesIn(WalkNames())),
+                         NameBySizeAndWalk());
 
 }  // namespace
 }  // namespace drive

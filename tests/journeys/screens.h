@@ -41,4 +41,13 @@ struct NameBySizeAndLanguage {
     }
 };
 
+/// A window size and the name of a walk of the tour.
+using SizeAndWalk = std::tuple<engine::Size, std::string_view>;
+
+struct NameBySizeAndWalk {
+    std::string operator()(const testing::TestParamInfo<SizeAndWalk>& info) const {
+        return SizeName(std::get<0>(info.param)) + "_" + std::string(std::get<1>(info.param));
+    }
+};
+
 }  // namespace drive

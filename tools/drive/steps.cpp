@@ -35,7 +35,9 @@ void Enter(Player& player, CurrentScene screen, game::Page page) {
 void PlaceList(Player& player, float position) {
     game::GameManager& hub = player.Hub();
     hub.screens.pages[hub.currentScene]->CurrentList()->JumpTo(position);
-    player.Step();
+    // Long enough for the words of the cards that now meet an edge to have faded out, or in.
+    constexpr float kWordsFade = 0.3F;
+    player.Wait(kWordsFade);
 }
 
 }  // namespace drive

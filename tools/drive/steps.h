@@ -16,7 +16,7 @@ void Enter(Player& player, game::CurrentScene screen);
 /// The same for one page of the information, quest or titles screen.
 void Enter(Player& player, game::CurrentScene screen, game::Page page);
 
-/// Puts the current screen's list at a position, or as near to it as it goes.
+/// Puts the current screen's list at a position, or as near to it as it goes, and lets its words settle.
 void PlaceList(Player& player, float position);
 
 }  // namespace drive

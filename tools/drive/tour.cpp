@@ -95,4 +95,10 @@ void RunTour(const PlayerSetup& setup, const Tour::Look& look, std::string_view 
     TakeWalks(setup, {}, look, only);
 }
 
+std::vector<std::string_view> WalkNames() {
+    std::vector<std::string_view> names;
+    for (const Walk& walk : kWalks) names.push_back(walk.name);
+    return names;
+}
+
 }  // namespace drive

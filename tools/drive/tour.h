@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "drive/player.h"
 
@@ -42,6 +43,8 @@ void RunTour(const PlayerSetup& setup, const std::filesystem::path& folder, std:
              bool jpeg = false);
 /// The same walks, with a look at each screen in place of its picture.
 void RunTour(const PlayerSetup& setup, const Tour::Look& look, std::string_view only = "");
+/// The name of each walk, none of which holds another's, so that each can be taken alone.
+std::vector<std::string_view> WalkNames();
 
 // The walks, one to a file of tour/.
 void TourChests(Tour& tour);

@@ -8,6 +8,7 @@
 #include "game/hub/game_manager.h"
 #include "game/hub/screens.h"
 #include "game/hub/texture_loading.h"
+#include "game/lobby/frame/scroll_list.h"
 
 namespace game {
 namespace {
@@ -67,8 +68,12 @@ void PageCycle::Load() {
 }
 
 void PageCycle::AwaitEntry(LobbyScreen& page) {
-    if (hub_.currentScene == CurrentScene::Quest || hub_.currentScene == CurrentScene::Titles)
+    if (hub_.currentScene == CurrentScene::Quest || hub_.currentScene == CurrentScene::Titles) {
         page.UpdateInformation();
+    } else if (ScrollList* list = page.CurrentList()) {
+        // The clip carries the list to its place, and its words show or hide as they will there.
+        list->FadeWords();
+    }
     if (page.IsPlaying()) return;
 
     hub_.canTouch = true;

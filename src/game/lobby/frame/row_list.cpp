@@ -33,8 +33,10 @@ void RowList::Reset(int count) {
 }
 
 void RowList::Update() {
-    scroll_.Update();
+    // Rows that come into sight come before the words fade, so that none shows for a frame as it was last.
+    scroll_.Move();
     ShowRowsInSight();
+    scroll_.FadeWords();
 }
 
 int RowList::IndexOf(const engine::Object& row) {
@@ -62,6 +64,7 @@ void RowList::ShowRows(int first, int end) {
         row.SetName(std::to_string(index + 1));
         row.SetLocalPosition({0, -(static_cast<float>(index) + 0.5F) * layout_.spacing, 0});
         fill_(row, index);
+        scroll_.ShowWordsAtOnce(row);
     }
 }
 

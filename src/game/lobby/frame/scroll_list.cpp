@@ -23,10 +23,9 @@ constexpr float kCardsPerNotch = 2.5F;
 constexpr float kRowsPerNotch = 1.2F;
 /// Too little to see. Motion ends there, so that a list at rest causes no redrawing.
 constexpr float kNegligible = 0.002F;
-/// How far inside the list's edges a card, or a row, comes before its words are wholly back. A row's words
-/// lie closer to its edges than a card's do.
-constexpr float kCardWordsFade = 0.5F;
-constexpr float kRowWordsFade = 0.25F;
+/// How long the words of a card take to come back once the edges no longer cut them, or to go once they do.
+/// They fade in time rather than by place, so that wherever a list stops its words are whole or gone.
+constexpr float kWordsFadeSeconds = 0.15F;
 
 /// The texts and the pictures of words on a card, but not those inside another, such as a text's outline,
 /// which follow it.
@@ -41,7 +40,8 @@ void CollectWords(engine::Object& object, std::vector<engine::Object*>& words) {
 }
 
 /// What shows and hides with a word: the picture that holds it, such as a button, a box or a ribbon, unless
-/// that is the card itself; a group without a picture of its own may hold the whole card.
+/// that is the card itself; a group without a picture of its own may hold the whole card. A picture made of
+/// parts is therefore one of them, and holds the others with its words.
 engine::Object& HolderOf(engine::Object& word, const engine::Object& card) {
     engine::Object* holder = word.Parent();
     return holder == &card || holder->Get<engine::Renderer>() == nullptr ? word : *holder;
@@ -78,6 +78,10 @@ void ScrollList::Reset() {
     held_ = false;
     GlideTo(options_.rest);
     Place(0);
+    // A list that opens shows its words at once, rather than fading in those it showed when it was last seen.
+    for (engine::Object* card : anchor_->Children()) {
+        if (card->ActiveSelf()) ShowWordsAtOnce(*card);
+    }
 }
 
 void ScrollList::GlideTo(float goal) {
@@ -99,6 +103,11 @@ void ScrollList::TurnTo(int page) {
 }
 
 void ScrollList::Update() {
+    Move();
+    FadeWords();
+}
+
+void ScrollList::Move() {
     if (held_) {
         ClampGoal(options_.margin / WorldScale());
         if (options_.paging) goal_ = std::max(goal_, options_.far);
@@ -109,6 +118,17 @@ void ScrollList::Update() {
     ClampGoal(0);
     const float position = engine::Lerp(Position(), goal_, FrameShare());
     Place(std::abs(position - goal_) < kNegligible ? goal_ : position);
+}
+
+void ScrollList::FadeWords() const {
+    const float share = anchor_->GetEngine().DeltaTime() / kWordsFadeSeconds;
+    for (engine::Object* card : anchor_->Children()) {
+        if (card->ActiveSelf()) ShowWholeWords(*card, share);
+    }
+}
+
+void ScrollList::ShowWordsAtOnce(engine::Object& card) const {
+    ShowWholeWords(card, 1);
 }
 
 void ScrollList::Hold() {
@@ -168,22 +188,19 @@ void ScrollList::Place(float position) {
     engine::Vec3 local = anchor_->LocalPosition();
     local[AxisIndex()] = position;
     anchor_->SetLocalPosition(local);
-    ShowWholeWords();
 }
 
-void ScrollList::ShowWholeWords() const {
+void ScrollList::ShowWholeWords(engine::Object& card, float share) const {
     std::vector<engine::Object*> words;
-    const float fadeLength = (options_.axis == Axis::X ? kCardWordsFade : kRowWordsFade) * WorldScale();
-    for (engine::Object* card : anchor_->Children()) {
-        if (!card->ActiveSelf()) continue;
-        words.clear();
-        CollectWords(*card, words);
-        const float alpha = std::clamp(RoomBeside(words, AxisIndex()) / fadeLength, 0.0F, 1.0F);
-        for (engine::Object* word : words) {
-            engine::Object& holder = HolderOf(*word, *card);
-            word->SetAlpha(1);
-            holder.SetAlpha(alpha);
-        }
+    CollectWords(card, words);
+    if (words.empty()) return;
+    // The holders of a card's words show and hide together, so the first of them tells how far they are.
+    const float goal = RoomBeside(words, AxisIndex()) >= 0 ? 1 : 0;
+    const float shown = HolderOf(*words.front(), card).Alpha();
+    const float alpha = shown < goal ? std::min(shown + share, goal) : std::max(shown - share, goal);
+    for (engine::Object* word : words) {
+        word->SetAlpha(1);
+        HolderOf(*word, card).SetAlpha(alpha);
     }
 }
 

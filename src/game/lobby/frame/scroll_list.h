@@ -34,7 +34,7 @@ struct ScrollOptions {
 /// cards or rows. Lengths are in the anchor's local units, so they fit a screen of any shape as they are.
 /// Cards and rows are drawn whole, however far they reach past an edge. One whose words an edge of the list
 /// or of the screen cuts through shows its picture but neither its words nor what holds them (a button, a
-/// box, a ribbon), until all its words lie a little inside the edges.
+/// box, a ribbon): these fade out, and fade back in once all its words lie inside the edges.
 class ScrollList {
 public:
     ScrollList() = default;
@@ -55,8 +55,14 @@ public:
     /// Glides to a page of a paged list, or to the nearest that exists.
     void TurnTo(int page);
 
-    /// Once per frame while it shows.
+    /// Once per frame while it shows: `Move`, then `FadeWords`.
     void Update();
+    /// Moves the anchor a frame's way.
+    void Move();
+    /// Takes the words of each card a frame's way towards showing, or hiding, as its place lets them.
+    void FadeWords() const;
+    /// Shows or hides the words of a card that has just come, as its place lets them.
+    void ShowWordsAtOnce(engine::Object& card) const;
 
     // The router calls one of these in each frame.
     /// A finger rests on it.
@@ -78,7 +84,8 @@ private:
     void ClampGoal(float margin);
     void SettleOnPage();
     void Place(float position);
-    void ShowWholeWords() const;
+    /// Brings a card's words, and what holds them, `share` of the way from hidden to shown, or back.
+    void ShowWholeWords(engine::Object& card, float share) const;
 
     engine::Handle<engine::Object> anchor_;
     ScrollOptions options_;
