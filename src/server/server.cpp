@@ -1,5 +1,6 @@
 #include "server/server.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -36,6 +37,7 @@ struct Context {
     asio::io_context context{1};
     /// Keeps the thread waiting for connections until the server stops.
     asio::executor_work_guard<asio::io_context::executor_type> idle = asio::make_work_guard(context);
+    Later later{context.get_executor()};
     std::thread thread;
 };
 
@@ -144,7 +146,16 @@ private:
     void Admit(Socket socket) {
         error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
-        std::make_shared<Connection>(std::move(socket), BoundedAddress(peer_.address()), venue_)->Start();
+        Later& later = ContextOf(socket).later;
+        std::make_shared<Connection>(std::move(socket), BoundedAddress(peer_.address()), venue_, later)
+            ->Start();
+    }
+
+    /// The context that was given the socket to serve.
+    Context& ContextOf(Socket& socket) {
+        return *std::find_if(contexts_.begin(), contexts_.end(), [&](const Context& context) {
+            return &context.context == &socket.get_executor().context();
+        });
     }
 
     /// Runs until the server stops and the context's last connection has closed.

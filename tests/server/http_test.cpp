@@ -132,6 +132,27 @@ TEST(Http, KeepsAConnectionForTheNextRequestUntilTheClientEndsIt) {
     EXPECT_EQ(AnswersUntilClosed(client.Socket()), (std::vector<std::string>{"ok", "ok", "ok"}));
 }
 
+// Beyond a few, requests sent before their answers wait for their connection's turn, and still come
+// back in the order sent.
+TEST(Http, AnswersManyRequestsSentAtOnceInTheirOrder) {
+    const Server server(kInMemory);
+    const auto post = [&](const char* action, const char* connection) {
+        const std::string body = RequestBody("", action);
+        return fmt::format("POST /pomquill_tw/v7/ HTTP/1.1\r\nConnection: {}\r\nContent-Length: {}\r\n\r\n{}",
+                           connection, body.size(), body);
+    };
+    std::string requests;
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 30; ++i) {
+        const bool ping = i % 3 != 0;
+        requests += post(ping ? "system_ping" : "no_such_action", i < 30 ? "keep-alive" : "close");
+        expected.emplace_back(ping ? "ok" : "common_2");
+    }
+    Crowd client(server.Port(), 1);
+    client.Send(requests);
+    EXPECT_EQ(AnswersUntilClosed(client.Socket()), expected);
+}
+
 TEST(Http, RefusesAtOnceABodyWhoseChunksPassTheLargestRequest) {
     const Server server(kInMemory);
     std::string manyChunks;

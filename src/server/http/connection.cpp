@@ -48,8 +48,25 @@ Limits Sized(Limits limits) {
     return limits;
 }
 
-Connection::Connection(Socket socket, std::string address, Venue& venue)
+void Later::Add(std::shared_ptr<Connection> connection) {
+    waiting_.push_back(std::move(connection));
+    if (posted_) return;
+    posted_ = true;
+    boost::asio::post(executor_, [this] { Next(); });
+}
+
+/// One at a time, each behind what became ready meanwhile.
+void Later::Next() {
+    const std::shared_ptr<Connection> next = std::move(waiting_.front());
+    waiting_.pop_front();
+    posted_ = !waiting_.empty();
+    if (posted_) boost::asio::post(executor_, [this] { Next(); });
+    next->Resume();
+}
+
+Connection::Connection(Socket socket, std::string address, Venue& venue, Later& later)
     : venue_(venue),
+      later_(later),
       address_(std::move(address)),
       stream_(std::move(socket)),
       grace_(stream_.get_executor()),
@@ -74,6 +91,11 @@ void Connection::Drop() {
 
 void Connection::Wake() {
     Post(&Connection::Hand);
+}
+
+void Connection::Resume() {
+    if (venue_.stopping) return Close();
+    ReadHead();
 }
 
 void Connection::Post(void (Connection::*step)()) {
@@ -121,7 +143,7 @@ void Connection::WaitForRequest() {
     if (venue_.stopping) return Close();
     // What came with the last request was sent before its answer.
     if (buffer_.size() > 0) {
-        ++pipelined_;
+        if (++pipelined_ > kFewPipelined) return later_.Add(shared_from_this());
         return ReadHead();
     }
     pipelined_ = 0;
@@ -341,8 +363,8 @@ void Connection::WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Ser
             if (!error && !serializer->is_done()) return self->WriteSome(message, serializer, keepAlive);
             self->writing_ = false;
             if (error) return self->Close();
-            if (!keepAlive) return self->Linger();
-            if (!self->venue_.table.Answered(self->id_)) return self->Close();
+            // One that was given up while it wrote ends after this answer.
+            if (!keepAlive || !self->venue_.table.Answered(self->id_)) return self->Linger();
             self->WaitForRequest();
         });
 }
@@ -358,8 +380,11 @@ void Connection::Refuse(http::status status) {
     Write(std::move(answer), false);
 }
 
+/// One that was given up while it wrote lingers too: the table no longer counts it, but bounds how many
+/// do so at once, and its client may have sent its next request, which a close would answer with a reset.
 void Connection::Linger() {
-    if (venue_.stopping || (!turnedAway_ && !venue_.table.SetStage(id_, Stage::kEnding))) return Close();
+    if (venue_.stopping) return Close();
+    if (!turnedAway_) venue_.table.SetStage(id_, Stage::kEnding);
     error_code ignored;
     stream_.socket().shutdown(Socket::shutdown_send, ignored);
     if (turnedAway_)

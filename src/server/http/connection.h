@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,12 +72,30 @@ struct Venue {
     std::atomic<int> turningAway = 0;
 };
 
+class Connection;
+
+/// The requests of one context's connections that came before the answers to a few before them, each
+/// read only once the context has served what else was ready: a client that sends many at once then
+/// takes no other's turn. Used on the context's thread alone.
+class Later {
+public:
+    explicit Later(Executor executor) : executor_(std::move(executor)) {}
+    void Add(std::shared_ptr<Connection> connection);
+
+private:
+    void Next();
+
+    const Executor executor_;
+    std::deque<std::shared_ptr<Connection>> waiting_;
+    bool posted_ = false;
+};
+
 /// One client's connection, reading requests in whole buffers and answering them one after another for
 /// as long as it keeps the connection and its bounds. Everything runs on the thread of its context.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     /// `address` is the client's, which the bounds of one address count.
-    Connection(Socket socket, std::string address, Venue& venue);
+    Connection(Socket socket, std::string address, Venue& venue, Later& later);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -90,6 +109,8 @@ public:
     void Drop();
     /// Hands the request that waited at the door to the backend.
     void Wake();
+    /// Reads the request that waited for its turn in `Later`.
+    void Resume();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -140,6 +161,7 @@ private:
     void Post(void (Connection::*step)());
 
     Venue& venue_;
+    Later& later_;
     const std::string address_;
     boost::beast::basic_stream<boost::asio::ip::tcp, Executor> stream_;
     boost::beast::flat_buffer buffer_;
