@@ -106,6 +106,13 @@ engine::Object& MakeCard(engine::Object& anchor, engine::Vec2 at) {
     return card;
 }
 
+/// The alpha of the first child of each of the anchor's children: a card's title, or a row's.
+std::vector<float> TitleAlphas(const engine::Object& anchor) {
+    std::vector<float> alphas;
+    for (const engine::Object* card : anchor.Children()) alphas.push_back(card->Children()[0]->Alpha());
+    return alphas;
+}
+
 TEST_F(ScrollListTest, ShowsTheWordsOfACardOnlyWhileTheyAreWholeInSight) {
     anchor.Parent()->Add<engine::Mask>().size = {10, 4};
     for (const float x : {-2.5F, 2.5F, 7.5F}) MakeCard(anchor, {x, 0});
@@ -113,23 +120,31 @@ TEST_F(ScrollListTest, ShowsTheWordsOfACardOnlyWhileTheyAreWholeInSight) {
     const float width = anchor.Children()[0]->Children()[0]->Get<engine::TextMesh>()->WorldBounds().width;
     ASSERT_GT(width, 1);
     ASSERT_LT(width, 4);
-    const auto alphasAt = [&](float position) {
+    const auto restAt = [&](float position, int frames = 60) {
         list.JumpTo(position);
-        std::vector<float> alphas;
-        for (const engine::Object* card : anchor.Children()) alphas.push_back(card->Children()[0]->Alpha());
-        return alphas;
+        for (int frame = 0; frame < frames; ++frame) list.Update();
+        return TitleAlphas(anchor);
     };
-    EXPECT_THAT(alphasAt(0), testing::ElementsAre(1, 1, 0));
-    EXPECT_THAT(alphasAt(-5), testing::ElementsAre(0, 1, 1));
-    // Coming into sight, the words fade in over half a unit once they are whole.
-    const std::vector<float> entering = alphasAt(-2.5F - (width / 2) - 0.25F);
-    EXPECT_NEAR(entering[2], 0.5F, 0.01F);
+    list.Reset();
+    EXPECT_THAT(TitleAlphas(anchor), testing::ElementsAre(1, 1, 0)) << "a list that opens shows them at once";
+    EXPECT_THAT(restAt(-5), testing::ElementsAre(0, 1, 1));
+    // Wherever the list rests, a card's words are shown or hidden, never left faint.
+    const float justWhole = -2.5F - (width / 2) - 0.05F;
+    EXPECT_THAT(restAt(justWhole + 0.1F), testing::ElementsAre(0, 1, 0));
+    // Once they are whole, they fade in over a few frames.
+    const float entering = restAt(justWhole, 1)[2];
+    EXPECT_GT(entering, 0);
+    EXPECT_LT(entering, 0.5F);
     const engine::Object& last = *anchor.Children()[2];
+    EXPECT_NEAR(last.Children()[1]->WorldAlpha(), entering, 0.01F) << "the button fades with its caption";
+    EXPECT_THAT(restAt(justWhole), testing::ElementsAre(0, 1, 1));
     EXPECT_EQ(last.Children()[0]->Children()[0]->Alpha(), 1) << "the outline follows its text";
     // The card itself stays opaque, and the button shows and hides with the caption it holds.
     EXPECT_EQ(last.WorldAlpha(), 1);
-    EXPECT_NEAR(last.Children()[1]->WorldAlpha(), 0.5F, 0.01F);
-    EXPECT_NEAR(last.Children()[1]->Children()[0]->WorldAlpha(), 0.5F, 0.01F);
+    EXPECT_EQ(last.Children()[1]->WorldAlpha(), 1);
+    EXPECT_EQ(last.Children()[1]->Children()[0]->WorldAlpha(), 1);
+    EXPECT_EQ(restAt(justWhole + 0.1F)[2], 0);
+    EXPECT_EQ(last.Children()[1]->WorldAlpha(), 0);
 }
 
 TEST_F(ScrollListTest, ShowsTheWordsOfARowOnlyWhileTheyAreWholeInSight) {
@@ -138,8 +153,9 @@ TEST_F(ScrollListTest, ShowsTheWordsOfARowOnlyWhileTheyAreWholeInSight) {
     list = ScrollList(anchor, {.axis = Axis::Y, .far = 4, .margin = 0.5F});
     const auto whole = [&](float position) {
         list.JumpTo(position);
+        for (int frame = 0; frame < 60; ++frame) list.Update();
         std::vector<bool> shown;
-        for (const engine::Object* row : anchor.Children()) shown.push_back(row->Children()[0]->Alpha() == 1);
+        for (const float alpha : TitleAlphas(anchor)) shown.push_back(alpha == 1);
         return shown;
     };
     // The mask's edges lie at 2 and -2; each row's button hangs a unit below its title.
