@@ -189,8 +189,11 @@ struct TourPage {
 constexpr TourPage kListPages[] = {{"history", "history", "History"},
                                    {"rankings_coins", "rankings", "Leaderboards"},
                                    {"friends", "friends", "Friends"}};
-constexpr TourPage kCardPages[] = {
-    {"store", "store", "Purchase"}, {"quests", "quests", "Quests"}, {"rooms", "menu", "Level/Anchor"}};
+constexpr TourPage kCardPages[] = {{"store", "store", "Purchase"},
+                                   {"quests", "quests", "Quests"},
+                                   {"guide", "guide", "Daily"},
+                                   {"titles", "titles", "Titles"},
+                                   {"rooms", "menu", "Level/Anchor"}};
 
 /// The buttons below `path` that stand for a whole card, the panel of their own or of their parent, and
 /// whose collider leaves part of its height, or more than a little below it, where a tap misses the card.
