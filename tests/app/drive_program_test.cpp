@@ -84,14 +84,32 @@ TEST(DriveProgram, PlaysAScriptOnASharedServerWithTheKeyOfTheEnvironment) {
     std::ofstream(folder.Path() / "script.txt") << "menu\nrestart\nmenu\n";
     const std::vector<std::string> play{"--backend", shared.Url(), "run", folder.Path() / "script.txt"};
 
-    const Outcome keyless = Drive(folder.Path(), play, "");
-    EXPECT_EQ(keyless.code, 1);
-    EXPECT_THAT(keyless.output, HasSubstr("POMQUILL_HASH_KEY"));
-
     const Outcome played = Drive(folder.Path(), play, kKey);
     EXPECT_EQ(played.code, 0) << played.output;
     EXPECT_EQ(CountOf(database, "SELECT COUNT(*) FROM accounts"), 1);
     EXPECT_EQ(CountOf(database, "SELECT COUNT(*) FROM records"), 1);
+}
+
+TEST(DriveProgram, NamesWhatKeepsItFromASharedServer) {
+    const engine::TemporaryFolder folder;
+    const server::Server shared({.database = folder.Path() / "shared.db", .hashKey = kKey});
+    std::ofstream(folder.Path() / "script.txt") << "menu\n";
+    // Nothing listens on port 1 of this machine.
+    const std::string nowhere = "http://127.0.0.1:1/";
+    const struct {
+        std::string url, key, said, unsaid;
+    } cases[] = {
+        {shared.Url(), "", "set POMQUILL_HASH_KEY", "config.json"},
+        {shared.Url(), "another key", "refused this drive's signature: POMQUILL_HASH_KEY must be", "waited"},
+        {nowhere, kKey, "no server answers at " + nowhere, "waited"},
+    };
+    for (const auto& refused : cases) {
+        const Outcome outcome = Drive(
+            folder.Path(), {"--backend", refused.url, "run", folder.Path() / "script.txt"}, refused.key);
+        EXPECT_EQ(outcome.code, 1) << refused.said;
+        EXPECT_THAT(outcome.output, HasSubstr(refused.said));
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr(refused.unsaid)));
+    }
 }
 
 }  // namespace

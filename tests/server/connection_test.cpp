@@ -1,6 +1,8 @@
 #include "server/http/connection.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <future>
 #include <optional>
 #include <thread>
@@ -8,6 +10,8 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <sys/socket.h>
 
 #include "backend_fixture.h"
 #include "strangers/crowd.h"
@@ -88,6 +92,108 @@ TEST(Connection, OneThatWasGivenUpHandsNoRequestOn) {
     for (const auto& connection : venue.table.All()) connection->Drop();
     served.wait();
     for (std::thread& thread : answering) thread.join();
+}
+
+/// More than the sockets of both ends buffer, so that the answer is still being written while its client
+/// holds off.
+constexpr std::size_t kLargeBytes = std::size_t{32} << 20U;
+constexpr std::string_view kSmall = "GET / HTTP/1.1\r\n\r\n";
+
+/// One context, and a connection that has sent requests before the answers to those before them, the last
+/// of which is answered with `kLargeBytes`: its client has taken the first of that, and a newcomer of its
+/// address, whose bound is one connection, has then given it up.
+struct GivenUpWhileWriting {
+    explicit GivenUpWhileWriting(const Limits& limits)
+        : venue(
+              limits,
+              [this](const HttpRequest& request, std::uint64_t, const Peer&, Reply reply) {
+                  TextAnswer answer(http::status::ok, 11);
+                  answer.body() = request.target() == "/large" ? std::string(kLargeBytes, 'x') : "ok";
+                  boost::asio::post(context,
+                                    [reply = std::move(reply), answer = std::move(answer)]() mutable {
+                                        reply(std::move(answer));
+                                    });
+              },
+              [](const std::string& trouble) { ADD_FAILURE() << trouble; }) {
+        first.emplace(port, 1);
+        // A client that hears nothing more fails rather than waits for ever.
+        const timeval bound{.tv_sec = 30};
+        setsockopt(first->Socket(), SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+        // Little of the answer waits at the client, and much at the server, where a reset throws it away.
+        const int buffered = 64 << 10;
+        setsockopt(first->Socket(), SOL_SOCKET, SO_RCVBUF, &buffered, sizeof buffered);
+        Admit();
+        std::string requests;
+        for (int i = 0; i < 5; ++i) requests += kSmall;
+        first->Send(requests + "GET /large HTTP/1.1\r\n\r\n");
+        served = std::async(std::launch::async, [this] { context.run(); });
+        while (taken < (std::size_t{1} << 20U) && Take() > 0) {
+        }
+        newcomer.emplace(port, 1);
+        Admit();
+        newcomer->Send(kSmall);
+        EXPECT_EQ(newcomer->Answer(), "HTTP/1.1 200");
+    }
+
+    ~GivenUpWhileWriting() {
+        first.reset();
+        newcomer.reset();
+        for (const auto& connection : venue.table.All()) connection->Drop();
+        served.wait();
+    }
+
+    GivenUpWhileWriting(const GivenUpWhileWriting&) = delete;
+    GivenUpWhileWriting& operator=(const GivenUpWhileWriting&) = delete;
+
+    void Admit() {
+        std::make_shared<Connection>(acceptor.accept(context.get_executor()), "127.0.0.1", venue, later)
+            ->Start();
+    }
+
+    /// What one read of the first client's brought; 0 at its end, and -1 with `error` set at a fault.
+    ssize_t Take() {
+        std::vector<char> part(std::size_t{64} << 10U);
+        const ssize_t count = recv(first->Socket(), part.data(), part.size(), 0);
+        if (count < 0) error = errno;
+        taken += std::max<ssize_t>(count, 0);
+        return count;
+    }
+
+    void TakeRest() {
+        while (Take() > 0) {
+        }
+    }
+
+    boost::asio::io_context context{1};
+    Venue venue;
+    Later later{context.get_executor()};
+    tcp::acceptor acceptor{context, {boost::asio::ip::make_address("127.0.0.1"), 0}};
+    const int port = acceptor.local_endpoint().port();
+    std::optional<strangers::Crowd> first;
+    std::optional<strangers::Crowd> newcomer;
+    std::future<void> served;
+    std::size_t taken = 0;
+    int error = 0;
+};
+
+// A connection closed while its client's next request is unread makes its system reset it, and throw away
+// what of the answer the client has not yet taken.
+TEST(Connection, OneGivenUpWhileItWritesLetsItsClientTakeTheWholeAnswer) {
+    GivenUpWhileWriting given(Limits{.connectionsPerAddress = 1});
+    given.first->Send(kSmall);
+    given.TakeRest();
+    EXPECT_EQ(given.error, 0) << std::strerror(given.error);
+    EXPECT_GT(given.taken, kLargeBytes);
+}
+
+TEST(Connection, AStopGivesOneGivenUpWhileItWritesNoMoreThanItsGrace) {
+    GivenUpWhileWriting given(Limits{.idle = 1min, .grace = 100ms, .connectionsPerAddress = 1});
+    given.venue.stopping = true;
+    for (const auto& connection : given.venue.table.All()) connection->Stop();
+    // Its client takes nothing meanwhile, so that only the stop can end the answer before its idle time.
+    EXPECT_EQ(given.served.wait_for(20s), std::future_status::ready) << "the stop waits for the answer";
+    given.TakeRest();
+    EXPECT_LT(given.taken, kLargeBytes);
 }
 
 }  // namespace

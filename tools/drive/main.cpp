@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/configuration.h"
+#include "drive/backend_check.h"
 #include "drive/monkey/monkey.h"
 #include "drive/monkey/witness.h"
 #include "drive/play.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Pomquill with no display, on a virtual clock.", "pomquill-drive");
     app.require_subcommand(1)->fallthrough()->footer(drive::ScriptHelp());
     AddGameOptions(app, setup);
+    // Before any command plays, so that a wrong key or address is named in place of a game that waits.
+    app.parse_complete_callback([&setup] { drive::CheckBackend(setup.configuration); });
     AddMonkey(app, setup);
     AddPlay(app, setup);
     AddRun(app, setup);

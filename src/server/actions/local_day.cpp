@@ -24,7 +24,10 @@ LocalDay LocalDayAt(std::chrono::sys_seconds moment) {
     const std::time_t now = moment.time_since_epoch().count();
     const std::int64_t today = DayNumber(now);
     // The next day begins at the first second that belongs to a later one, which is not the local midnight
-    // where the clocks skip it. No zone sets its clocks back by a day, so it comes within two.
+    // where the clocks skip it. No zone sets its clocks back by a day, so it comes within two. The search
+    // takes every second after one of a later day to be of a later day too. Where the clocks go back across
+    // midnight, from 00:30 to 23:30 say, the first half hour of the next day is followed by another half hour
+    // of this one, and the search may find the second midnight, an hour late, in place of the first.
     std::time_t before = now;
     std::time_t after = now + 2 * kSecondsPerDay;
     while (after - before > 1) {

@@ -363,8 +363,8 @@ void Connection::WriteSome(std::shared_ptr<Message> message, std::shared_ptr<Ser
             if (!error && !serializer->is_done()) return self->WriteSome(message, serializer, keepAlive);
             self->writing_ = false;
             if (error) return self->Close();
-            if (!keepAlive) return self->Linger();
-            if (!self->venue_.table.Answered(self->id_)) return self->Close();
+            // One that was given up while it wrote ends after this answer.
+            if (!keepAlive || !self->venue_.table.Answered(self->id_)) return self->Linger();
             self->WaitForRequest();
         });
 }
@@ -380,8 +380,11 @@ void Connection::Refuse(http::status status) {
     Write(std::move(answer), false);
 }
 
+/// One that was given up while it wrote lingers too: the table no longer counts it, but bounds how many
+/// do so at once, and its client may have sent its next request, which a close would answer with a reset.
 void Connection::Linger() {
-    if (venue_.stopping || (!turnedAway_ && !venue_.table.SetStage(id_, Stage::kEnding))) return Close();
+    if (venue_.stopping) return Close();
+    if (!turnedAway_) venue_.table.SetStage(id_, Stage::kEnding);
     error_code ignored;
     stream_.socket().shutdown(Socket::shutdown_send, ignored);
     if (turnedAway_)

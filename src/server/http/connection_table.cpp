@@ -52,25 +52,23 @@ ConnectionTable::Admission ConnectionTable::Enter(const std::string& address,
         return false;
     };
     if (countByAddress_[address] > perAddress_ && !makeRoom(true)) return admission;
-    if (std::ssize(entries_) > total_) makeRoom(false);
+    if (std::ssize(entries_) - leaving_ > total_) makeRoom(false);
     return admission;
 }
 
 void ConnectionTable::Leave(std::uint64_t id) {
     const std::lock_guard lock(mutex_);
-    if (const auto entry = entries_.find(id); entry != entries_.end()) return Erase(entry);
-    const auto leaving = leaving_.find(id);
-    if (leaving == leaving_.end()) return;
-    const std::string address = leaving->second.address;
-    // Not for one that goes while answering, as none does unless it is being destroyed.
-    if (leaving->second.inBackend) --doors_[address].inBackend;
-    leaving_.erase(leaving);
-    ForgetDoorWhenUnused(address);
+    if (const auto entry = entries_.find(id); entry != entries_.end()) Erase(entry);
+}
+
+ConnectionTable::Entries::iterator ConnectionTable::Live(std::uint64_t id) {
+    const auto entry = entries_.find(id);
+    return entry == entries_.end() || entry->second.leaving ? entries_.end() : entry;
 }
 
 bool ConnectionTable::SetStage(std::uint64_t id, Stage stage, Clock::time_point slowFrom) {
     const std::lock_guard lock(mutex_);
-    const auto entry = entries_.find(id);
+    const auto entry = Live(id);
     if (entry == entries_.end()) return false;
     entry->second.stage = stage;
     entry->second.slowFrom = slowFrom;
@@ -79,7 +77,7 @@ bool ConnectionTable::SetStage(std::uint64_t id, Stage stage, Clock::time_point 
 
 bool ConnectionTable::Answered(std::uint64_t id) {
     const std::lock_guard lock(mutex_);
-    const auto entry = entries_.find(id);
+    const auto entry = Live(id);
     if (entry == entries_.end()) return false;
     entry->second.stage = Stage::kWaiting;
     entry->second.answered = true;
@@ -90,7 +88,7 @@ ConnectionTable::Turn ConnectionTable::ToBackend(std::uint64_t id,
                                                  const std::shared_ptr<Connection>& connection,
                                                  bool pipelining) {
     const std::lock_guard lock(mutex_);
-    const auto entry = entries_.find(id);
+    const auto entry = Live(id);
     if (entry == entries_.end()) return Turn::kGivenUp;
     entry->second.pipelining = pipelining;
     Door& door = doors_[entry->second.address];
@@ -106,15 +104,10 @@ ConnectionTable::Turn ConnectionTable::ToBackend(std::uint64_t id,
 
 ConnectionTable::FromBackendTurn ConnectionTable::FromBackend(std::uint64_t id, Stage writing) {
     const std::lock_guard lock(mutex_);
-    if (const auto entry = entries_.find(id); entry != entries_.end()) {
-        if (entry->second.stage != Stage::kAnswering) return {};
-        entry->second.stage = writing;
-        return {.next = NextInBackend(entry->second.address)};
-    }
-    const auto leaving = leaving_.find(id);
-    if (leaving == leaving_.end() || !leaving->second.inBackend) return {};
-    leaving->second.inBackend = false;
-    return {.next = NextInBackend(leaving->second.address), .last = true};
+    const auto entry = entries_.find(id);
+    if (entry == entries_.end() || entry->second.stage != Stage::kAnswering) return {};
+    entry->second.stage = writing;
+    return {.next = NextInBackend(entry->second.address), .last = entry->second.leaving};
 }
 
 std::shared_ptr<Connection> ConnectionTable::NextInBackend(const std::string& address) {
@@ -131,7 +124,7 @@ std::shared_ptr<Connection> ConnectionTable::NextInBackend(const std::string& ad
 
 bool ConnectionTable::LeaveDoor(std::uint64_t id) {
     const std::lock_guard lock(mutex_);
-    const auto entry = entries_.find(id);
+    const auto entry = Live(id);
     if (entry == entries_.end() || entry->second.stage != Stage::kAtDoor) return false;
     LeaveDoor(entry);
     entry->second.stage = Stage::kEnding;
@@ -146,7 +139,7 @@ void ConnectionTable::LeaveDoor(Entries::iterator entry) {
 bool ConnectionTable::Hold(std::uint64_t id, std::size_t bytes,
                            std::vector<std::shared_ptr<Connection>>& givenUp) {
     const std::lock_guard lock(mutex_);
-    const auto entry = entries_.find(id);
+    const auto entry = Live(id);
     if (entry == entries_.end()) return false;
     entry->second.held += bytes;
     held_ += bytes;
@@ -188,11 +181,12 @@ ConnectionTable::Entries::iterator ConnectionTable::Cheapest(Entries::iterator n
                                                              Clock::time_point now) {
     const int newcomersCount = countByAddress_[newcomer->second.address];
     // Those that end only once their answers are written hold files beside the table's bound.
-    const bool mayLeave = std::ssize(leaving_) < std::max(1, total_ / 8);
+    const bool mayLeave = leaving_ < std::max(1, total_ / 8);
     auto chosen = entries_.end();
     std::tuple<int, int, int> chosenCost;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
         const Entry& candidate = entry->second;
+        if (candidate.leaving) continue;
         if (entry == newcomer || (ownAddress && candidate.address != newcomer->second.address)) continue;
         if (InBackendOrWriting(candidate.stage) && !(candidate.pipelining && mayLeave)) continue;
         const bool holdsOn = candidate.pipelining || (Reading(candidate.stage) && now >= candidate.slowFrom);
@@ -230,15 +224,17 @@ ConnectionTable::Entries::iterator ConnectionTable::LargestBody(Entries::iterato
 }
 
 void ConnectionTable::GiveUp(Entries::iterator entry, std::vector<std::shared_ptr<Connection>>& givenUp) {
-    const Stage stage = entry->second.stage;
-    if (InBackendOrWriting(stage)) {
-        leaving_.emplace(entry->first, Leaving{entry->second.address, stage == Stage::kAnswering});
-        // Its place in the backend goes with it.
-        entry->second.stage = Stage::kEnding;
-    } else if (auto connection = entry->second.connection.lock()) {
-        givenUp.push_back(std::move(connection));
+    if (!InBackendOrWriting(entry->second.stage)) {
+        if (auto connection = entry->second.connection.lock()) givenUp.push_back(std::move(connection));
+        return Erase(entry);
     }
-    Erase(entry);
+    // It stays until it closes, so that a stop reaches it, but counts no more.
+    const std::string address = entry->second.address;
+    entry->second.leaving = true;
+    ++leaving_;
+    held_ -= entry->second.held;
+    entry->second.held = 0;
+    Uncount(address);
 }
 
 void ConnectionTable::Erase(Entries::iterator entry) {
@@ -247,8 +243,15 @@ void ConnectionTable::Erase(Entries::iterator entry) {
     if (entry->second.stage == Stage::kAtDoor) LeaveDoor(entry);
     // Not for a connection that goes while answering, as none does unless it is being destroyed.
     if (entry->second.stage == Stage::kAnswering) --doors_[address].inBackend;
-    if (--countByAddress_[address] == 0) countByAddress_.erase(address);
+    const bool leaving = entry->second.leaving;
     entries_.erase(entry);
+    if (!leaving) return Uncount(address);
+    --leaving_;
+    ForgetDoorWhenUnused(address);
+}
+
+void ConnectionTable::Uncount(const std::string& address) {
+    if (--countByAddress_[address] == 0) countByAddress_.erase(address);
     ForgetDoorWhenUnused(address);
 }
 

@@ -25,8 +25,9 @@ std::string BoundedAddress(const boost::asio::ip::address& address);
 /// The connections that a server holds, and the request bodies that they hold. A newcomer above a bound
 /// of connections closes another of its own address, or for the bound of all, one of any address, in the
 /// order of `Cost`. When there is none, the newcomer is refused. A request being answered is never given
-/// up, nor its connection until its answer has been written; a connection given up leaves the table at
-/// once, and goes no further in its request.
+/// up, nor its connection until its answer has been written; a connection given up is no longer counted,
+/// and goes no further in its request. One given up while it answers stays in the table, leaving, until it
+/// has written that answer and closed, so that a stop reaches it as it reaches the others.
 ///
 /// Only a few requests of one address are in the backend at once; the others wait at the door, their
 /// requests not handed over, and may be given up like any that waits. Anyone can sign a request, and
@@ -52,7 +53,7 @@ public:
     };
     Admission Enter(const std::string& address, const std::weak_ptr<Connection>& connection,
                     Clock::time_point now);
-    /// Without effect for a connection that was given up.
+    /// Without effect for a connection that was given up and is no longer held.
     void Leave(std::uint64_t id);
 
     /// Where a connection is in its request. One waits for a request until the first bytes of one come.
@@ -101,6 +102,7 @@ public:
     void Release(std::uint64_t id);
     std::size_t HeldBodyBytes() const;
 
+    /// Every connection held, leaving ones too.
     std::vector<std::shared_ptr<Connection>> All() const;
 
 private:
@@ -112,15 +114,11 @@ private:
         Clock::time_point slowFrom = Clock::time_point::max();
         bool pipelining = false;
         std::size_t held = 0;
+        /// Given up while it answered, or wrote its answer: no longer counted, and ending after that answer.
+        /// While it answers, it keeps its place in the backend.
+        bool leaving = false;
     };
     using Entries = std::map<std::uint64_t, Entry>;
-    /// A connection given up while it answered, which the table no longer counts, but whose answer is still
-    /// to be written.
-    struct Leaving {
-        std::string address;
-        /// Until the backend has answered it.
-        bool inBackend = true;
-    };
 
     /// The entry to give up for `newcomer`, of its own address or of any, in the order of `Cost` and the
     /// oldest among equals; end() when there is none.
@@ -128,6 +126,8 @@ private:
     /// The body that holds the most, `growing` among equals, so that the holders of equal bodies do not
     /// close one another in turn.
     Entries::iterator LargestBody(Entries::iterator growing);
+    /// The entry of a connection that has not been given up; end() for any other.
+    Entries::iterator Live(std::uint64_t id);
     /// Removes the entry, so that its connection goes no further, and adds the connection to `givenUp`; or,
     /// for one whose answer is still to be written, lets it end after that.
     void GiveUp(Entries::iterator entry, std::vector<std::shared_ptr<Connection>>& givenUp);
@@ -135,6 +135,8 @@ private:
     std::shared_ptr<Connection> NextInBackend(const std::string& address);
     void LeaveDoor(Entries::iterator entry);
     void Erase(Entries::iterator entry);
+    /// One connection fewer of `address`.
+    void Uncount(const std::string& address);
     void ForgetDoorWhenUnused(const std::string& address);
 
     const int perAddress_;
@@ -144,7 +146,8 @@ private:
     mutable std::mutex mutex_;
     /// In the order in which they came, which their numbers keep.
     Entries entries_;
-    std::unordered_map<std::uint64_t, Leaving> leaving_;
+    /// The entries that are leaving, which the bounds do not count.
+    int leaving_ = 0;
     std::unordered_map<std::string, int> countByAddress_;
     struct Door {
         int inBackend = 0;
