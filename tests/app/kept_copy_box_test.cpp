@@ -201,5 +201,68 @@ TEST_P(KeptCopyBox, IsOwedUntilItIsAnswered) {
 INSTANTIATE_TEST_SUITE_P(Game, KeptCopyBox, testing::ValuesIn(KeptCopies()),
                          [](const testing::TestParamInfo<KeptCopy>& info) { return info.param.name; });
 
+/// Leaves the box about a device copy kept aside owed, from a start quit at it, while the server's copy
+/// plays on elsewhere; so that the next start keeps the device's, now older, aside as well.
+void LeaveTwoDeviceCopies(Installation& installation) {
+    const drive::PlayerSetup& setup = installation.setup;
+    LeaveCopiesApart(setup, installation.spare);
+    StartAtTheBox(installation);
+    Keep(setup.dataFolder, installation.spare / "owed", {"settings.db"});
+    {
+        drive::Player elsewhere(setup);
+        StartToMenu(elsewhere);
+        PlayGames(elsewhere, 2, 400);
+    }
+    PutBack(installation.spare / "owed", setup.dataFolder, {"settings.db"});
+}
+
+/// Leaves a box owed in the form of a single setting, as the game wrote it before it kept a list.
+void LeaveABoxOwedInTheSingleForm(Installation& installation) {
+    {
+        drive::Player player(installation.setup);
+        StartToMenu(player);
+    }
+    engine::Settings settings(installation.setup.dataFolder / "settings.db");
+    ASSERT_TRUE(settings.SetString("DeviceCopyUntold", "TEXT_ERROR_SAVEOLDER"));
+}
+
+struct OwedBoxes {
+    const char* name;
+    void (*leave)(Installation&);
+    /// A part of the text of each box that the next start owes, in turn.
+    std::vector<const char*> told;
+};
+
+class KeptCopyBoxes : public testing::TestWithParam<OwedBoxes> {};
+
+// Each copy kept aside owes its own box until it has been answered, and none takes another's place.
+TEST_P(KeptCopyBoxes, AreEachOwedUntilAnswered) {
+    const OwedBoxes& owed = GetParam();
+    Installation installation(false);
+    owed.leave(installation);
+    std::vector<testing::Matcher<const std::string&>> boxes;
+    for (const char* told : owed.told) boxes.push_back(HasSubstr(told));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        drive::Player player(installation.setup);
+        const std::vector<std::string> told = StartToMenu(player);
+        if (start == 0) {
+            EXPECT_THAT(told, testing::ElementsAreArray(boxes));
+        } else {
+            EXPECT_THAT(told, IsEmpty());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, KeptCopyBoxes,
+                         testing::Values(OwedBoxes{"TwoDeviceCopiesAtTwoStarts",
+                                                   LeaveTwoDeviceCopies,
+                                                   {"holds games that\nthe server's copy lacks",
+                                                    "older than\nthe server's copy"}},
+                                         OwedBoxes{"OneOwedInTheSingleForm",
+                                                   LeaveABoxOwedInTheSingleForm,
+                                                   {"older than\nthe server's copy"}}),
+                         [](const testing::TestParamInfo<OwedBoxes>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace app

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <optional>
 
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
+#include "game/flow/owed_copy_boxes.h"
 #include "game/hub/game_manager.h"
 #include "protocol/json_text.h"
 #include "record/history.h"
@@ -17,8 +20,10 @@ namespace {
 
 // A start may end before the player has answered the box that tells of a copy kept aside, though the copy
 // is kept and the record replaced or uploaded. These settings, one of each for every backend, keep the box
-// owed until it has been answered: the device's names the text of its box, the server's tells that its
-// copy holds games that the device's lacks.
+// owed until it has been answered: the device's list names the text of each copy's box (see
+// owed_copy_boxes.h), and the single setting before it one box alone; the server's tells that its copy
+// holds games that the device's lacks.
+constexpr const char* kDeviceCopiesUntoldKey = "DeviceCopiesUntold";
 constexpr const char* kDeviceCopyUntoldKey = "DeviceCopyUntold";
 constexpr const char* kServerCopyUntoldKey = "ServerCopyUntold";
 constexpr const char* kOlderKept = "TEXT_ERROR_SAVEOLDER";
@@ -58,18 +63,23 @@ bool HoldsGamesNotIn(const std::string& kept, const std::string& other) {
     return otherGame ? record::HoldsGamesNotIn(*keptGame, *otherGame) : keptGame->Achievement_Played > 0;
 }
 
+OwedBoxKeys DeviceBoxKeys(const vintrel::Vintrel& backend) {
+    return {.list = backend.BackendKey(kDeviceCopiesUntoldKey),
+            .single = backend.BackendKey(kDeviceCopyUntoldKey)};
+}
+
 /// Shows the box, and keeps it owed under `key` until the player has answered it.
 void TellUntilAnswered(GameManager& hub, const std::string& key, const char* text) {
     hub.messages.Interrupt({.text = hub.texts.Message(text)},
                            [&hub, key](Answer) { hub.GetEngine().GetSettings().DeleteKey(key); });
 }
 
-/// Keeps the device's record aside before the server's copy takes its place, and tells the player of a
-/// disk that has no room for it.
-bool KeepDeviceCopy(GameManager& hub) {
-    if (hub.Backend().KeepCopyOfRecord()) return true;
-    hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEFAILED"));
-    return false;
+/// Keeps the device's record aside before the server's copy takes its place, and gives the file that
+/// holds it; or tells the player of a disk that has no room for it.
+std::optional<std::filesystem::path> KeepDeviceCopy(GameManager& hub) {
+    auto kept = hub.Backend().KeepCopyOfRecord();
+    if (!kept) hub.messages.Notify(hub.texts.Message("TEXT_ERROR_SAVEFAILED"));
+    return kept;
 }
 
 enum class ServerCopy {
@@ -134,13 +144,15 @@ void WeighCopies(GameManager& hub, const vintrel::FileData& server) {
     switch (const vintrel::NewerCopy newer = WhichIsNewer(server, backend)) {
         case vintrel::NewerCopy::Server: {
             // Without a copy the device's would be lost, so nothing is taken, and nothing uploaded.
-            if (!KeepDeviceCopy(hub)) return;
+            const auto copy = KeepDeviceCopy(hub);
+            if (!copy) return;
             // Both may have gone on from one point, when the device's is no older for holding fewer saves.
-            const char* box =
-                HoldsGamesNotIn(backend.GetGameData(), server.gameData) ? kApartKept : kOlderKept;
+            const OwedCopyBox box{
+                .box = HoldsGamesNotIn(backend.GetGameData(), server.gameData) ? kApartKept : kOlderKept,
+                .copy = copy->filename().string()};
             engine::Settings& settings = hub.GetEngine().GetSettings();
             settings.Together([&] {
-                settings.SetString(backend.BackendKey(kDeviceCopyUntoldKey), box);
+                OweCopyBox(settings, DeviceBoxKeys(backend), box);
                 backend.TakeGame(server);
             });
             break;
@@ -179,10 +191,14 @@ void TellOfKeptCopies(GameManager& hub) {
     engine::Settings& settings = hub.GetEngine().GetSettings();
     if (hub.Config().storeOfAnotherUntold)
         TellUntilAnswered(hub, kStoreOfAnotherUntoldKey, "TEXT_ERROR_SAVEFOREIGN");
-    const std::string deviceKey = hub.Backend().BackendKey(kDeviceCopyUntoldKey);
-    const std::string deviceBox = settings.GetString(deviceKey);
-    if (const auto* box = std::ranges::find(kDeviceCopyBoxes, deviceBox); box != kDeviceCopyBoxes.end())
-        TellUntilAnswered(hub, deviceKey, *box);
+    // Each copy kept aside owes its own box, in the order in which they were kept.
+    for (const OwedCopyBox& owed : OwedCopyBoxes(settings, DeviceBoxKeys(hub.Backend()))) {
+        const auto* box = std::ranges::find(kDeviceCopyBoxes, owed.box);
+        if (box == kDeviceCopyBoxes.end()) continue;
+        hub.messages.Interrupt({.text = hub.texts.Message(*box)}, [&hub, owed](Answer) {
+            CopyBoxAnswered(hub.GetEngine().GetSettings(), DeviceBoxKeys(hub.Backend()), owed);
+        });
+    }
     if (const std::string serverKey = hub.Backend().BackendKey(kServerCopyUntoldKey);
         settings.GetBool(serverKey))
         TellUntilAnswered(hub, serverKey, "TEXT_ERROR_SAVEDIVERGED");

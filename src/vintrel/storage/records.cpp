@@ -122,12 +122,12 @@ void Records::RememberUser(std::optional<int> uid, std::optional<std::string> us
     saveSystem();
 }
 
-bool Records::KeepCopyOfRecord() const {
+std::optional<std::filesystem::path> Records::KeepCopyOfRecord() const {
     return KeepCopy(GetUploadData());
 }
 
 bool Records::KeepServerCopy(const FileData& server) const {
-    return KeepCopy(protocol::WriteJson(server.toJson()), "server-copy.json");
+    return KeepCopy(protocol::WriteJson(server.toJson()), "server-copy.json").has_value();
 }
 
 bool Records::SetRecordAside() {
@@ -141,17 +141,17 @@ bool Records::SetRecordAside() {
     return true;
 }
 
-bool Records::KeepCopy(std::string_view text, const char* name) const {
+std::optional<std::filesystem::path> Records::KeepCopy(std::string_view text, const char* name) const {
     const std::filesystem::path& folder = engine_.GetFolders().data;
-    if (const auto kept = CopyKeptAlready(folder, text)) {
+    if (auto kept = CopyKeptAlready(folder, text)) {
         engine_.GetLog().Warning(fmt::format("A copy of the record is kept already in {}", kept->string()));
-        return true;
+        return kept;
     }
     const std::filesystem::path file = engine::UnusedPath(folder / name);
     const bool kept = engine::WriteFile(file, text);
     engine_.GetLog().Warning(fmt::format("A copy of the record {} {}",
                                          kept ? "is kept in" : "could not be written to", file.string()));
-    return kept;
+    return kept ? std::optional(file) : std::nullopt;
 }
 
 void Records::loadFile() {

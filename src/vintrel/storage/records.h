@@ -78,8 +78,8 @@ public:
     /// Changes the system record; a value that is not given stays.
     void RememberUser(std::optional<int> uid, std::optional<std::string> userName);
     /// Writes a copy of the record to the data folder, unless a copy there holds its game already (see
-    /// `CopyKeptAlready`), and says whether it is there.
-    bool KeepCopyOfRecord() const;
+    /// `CopyKeptAlready`), and gives the file that holds it; none when it could not be written.
+    std::optional<std::filesystem::path> KeepCopyOfRecord() const;
     /// Writes the server's copy of the record beside it, under a name of its own so that neither copy
     /// takes the other's place, unless a copy holds its game already, and says whether it is there.
     bool KeepServerCopy(const FileData& server) const;
@@ -100,7 +100,8 @@ private:
     /// Where older installations kept the record.
     std::filesystem::path getFilePath() const;
     void ConvertOldFile() const;
-    bool KeepCopy(std::string_view text, const char* name = "record-copy.json") const;
+    std::optional<std::filesystem::path> KeepCopy(std::string_view text,
+                                                  const char* name = "record-copy.json") const;
 
     Runtime& runtime_;
     engine::Engine& engine_;
