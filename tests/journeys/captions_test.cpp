@@ -65,10 +65,11 @@ std::map<Row, std::vector<const engine::TextMesh*>> RowsOnScreen(Player& player,
     return rows;
 }
 
-class Captions : public testing::TestWithParam<engine::Size> {};
+class Captions : public testing::TestWithParam<SizeAndWalk> {};
 
-// The tour's screens, in both languages: a row whose captions differ in size is named with them.
+// Each walk of the tour, in both languages: a row whose captions differ in size is named with them.
 TEST_P(Captions, EachRowOfCaptionsIsDrawnAtOneSize) {
+    const auto& [size, walk] = GetParam();
     const std::set<std::string> captions = TextTable();
     int rowsSeen = 0;
     const Tour::Look look = [&](Player& player, std::string_view screen) {
@@ -87,8 +88,14 @@ TEST_P(Captions, EachRowOfCaptionsIsDrawnAtOneSize) {
                 << screen << " in " << player.Hub().language_Type << ':' << sizes;
         }
     };
-    RunTour({.size = GetParam()}, look);
-    EXPECT_GT(rowsSeen, 100);
+    RunTour({.size = size}, look, walk);
+    // On these the screens show rows of buttons, tabs or cards, so that finding none would mean that the
+    // check sees nothing.
+    const std::set<std::string_view> walksWithRows = {"game_over", "menu",  "quests",
+                                                      "store",     "table", "titles"};
+    if (walksWithRows.contains(walk)) {
+        EXPECT_GT(rowsSeen, 0);
+    }
 }
 
 /// How much of a word may stand past an edge unseen: the blank side of its outermost letter.
@@ -112,7 +119,8 @@ std::vector<std::string> CutTexts(engine::Engine& engine) {
     return cut;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Captions, ScreenSizes(), NameBySize());
+INSTANTIATE_TEST_SUITE_P(Screens, Captions, testing::Combine(ScreenSizes(), testing::ValuesIn(WalkNames())),
+                         NameBySizeAndWalk());
 
 class EdgesOfCaptions : public testing::TestWithParam<SizeAndWalk> {};
 
