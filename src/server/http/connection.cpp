@@ -384,13 +384,13 @@ void Connection::Refuse(http::status status) {
 /// do so at once, and its client may have sent its next request, which a close would answer with a reset.
 void Connection::Linger() {
     if (venue_.stopping) return Close();
-    if (!turnedAway_) venue_.table.SetStage(id_, Stage::kEnding);
+    // One given up for a newcomer lingers, like one turned away, only as long as its client takes to send
+    // what it had piped after the last answer, since it counts among those leaving the table and so keeps
+    // the next one given up, a stranger's, from making room.
+    const bool givenUp = !turnedAway_ && !venue_.table.SetStage(id_, Stage::kEnding);
     error_code ignored;
     stream_.socket().shutdown(Socket::shutdown_send, ignored);
-    if (turnedAway_)
-        stream_.expires_after(kTurnedAwayLinger);
-    else
-        stream_.expires_after(venue_.limits.idle);
+    stream_.expires_after(turnedAway_ || givenUp ? kTurnedAwayLinger : venue_.limits.idle);
     Discard();
 }
 
